@@ -14,6 +14,7 @@ public:
     virtual int clearedStages() = 0;
     virtual void forceLowSpecification() = 0;
     virtual void markReviewed() = 0;
+    virtual void takeAchievementStates(const std::string& states) = 0;
     virtual void rememberSignIn(bool signedIn) = 0;
 
     virtual std::string buildCloudText() = 0;
@@ -21,8 +22,8 @@ public:
     virtual void storeCloudText(const std::string& text) = 0;
     // Decides between the cloud copy and the local data after the sign-in at start-up.
     virtual void mergeCloudText(const std::string& text) = 0;
-    // Whether loading the text would lose progress made on this device.
-    virtual bool isCloudTextBehind(const std::string& text) = 0;
+    // Whether the text holds more progress than this device does.
+    virtual bool isCloudTextAhead(const std::string& text) = 0;
 
 protected:
     ~HostPlayer() = default;
@@ -31,7 +32,8 @@ protected:
 // What they need of the popups.
 class HostPopups {
 public:
-    virtual void showMessage(const std::string& title, const std::string& message) = 0;
+    // Opens a one-button box with two texts of the language table.
+    virtual void showMessage(int titleText, int messageText) = 0;
     virtual void enableAdButtons(bool enabled) = 0;
     virtual void grantAdReward(ePOPUP_NUMBER asker) = 0;
     virtual void refreshSignInRow() = 0;

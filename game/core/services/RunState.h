@@ -39,6 +39,8 @@ public:
     static constexpr int kCloudSaveNone = 0;
     static constexpr int kCloudSaveSucceeded = 1;
     static constexpr int kCloudSaveFailed = 2;
+    // Frames from a cloud answer of the host to the message or reload that it brings.
+    static constexpr int kCloudAnswerFrames = 5;
 
     bool fnIsPuzzleGame() const { return gameState_ == eGAME_STATE_PUZZLE; }
 

@@ -1,0 +1,94 @@
+#include "game/core/host/HostCallbacks.h"
+
+#include "engine/core/Log.h"
+#include "game/core/host/GameADSMgr.h"
+#include "game/core/host/GameJniHelper.h"
+#include "game/core/host/HostPorts.h"
+#include "game/core/services/GameMath.h"
+#include "game/core/services/RunState.h"
+
+using namespace shoalkin;
+
+namespace {
+
+GameJniHelper& host() { return GameJniHelper::getShareGameJniHelper(); }
+
+std::string textOf(const char* text) { return text ? text : ""; }
+
+void loadCloudCopyForStartUp() {
+    const bool launchedBefore = port<HostPlayer>().hasLaunchedBefore();
+    runState().setCloudDataKind(launchedBefore ? eCLOUD_DATA_KIND_COMPARE : eCLOUD_DATA_KIND_FIRST_LOAD);
+    host().fnCloudLoadStart();
+    runState().setCloudLoadingStat(eCLOUD_LODING_STAT_LOADING);
+}
+
+// True for the one answer that start-up is waiting for.
+bool takeStartUpLoad() {
+    if (runState().getCloudLoadingStat() != eCLOUD_LODING_STAT_LOADING) return false;
+    runState().setCloudLoadingStat(eCLOUD_LODING_STAT_DONE);
+    return true;
+}
+
+} // namespace
+
+void MyJniHelper_ReciveAdIdJNI(const char* systemVersion, const char* appVersion) {
+    host().sendSupportMail(textOf(systemVersion), textOf(appVersion));
+}
+
+void MyJniHelper_ReciveAdIdNewJNI(const char* systemVersion, const char* appVersion) {
+    host().sendContactMail(textOf(systemVersion), textOf(appVersion));
+}
+
+void MyJniHelper_fnDisPlaySizeJNI(int width, int height) {
+    GameMath::getShareGameMath().setPhoneSize({static_cast<float>(width), static_cast<float>(height)});
+}
+
+void MyJniHelper_fnBannerHeightJNI(float height) { GameADSMgr::getShareGameADSMgr().setBannerHeight(height); }
+
+void MyJniHelper_fnAchievementCheckJNI(const char* achievements) { port<HostPlayer>().takeAchievementStates(textOf(achievements)); }
+
+void MyJniHelper_fnSaveGameResultJNI(bool saved) {
+    RunState& run = runState();
+    // The player did not ask for the upload that start-up makes, and is not told of it.
+    if (run.getCloudDataKind() != eCLOUD_DATA_KIND_DONE) return run.setCloudDataKind(eCLOUD_DATA_KIND_DONE);
+    run.setCloudSaveResult(saved ? RunState::kCloudSaveSucceeded : RunState::kCloudSaveFailed);
+    run.setCloudResultShowDelayTime(RunState::kCloudAnswerFrames);
+}
+
+// A failure is not an empty cloud: start-up must not answer it by uploading over the player's copy.
+void MyJniHelper_fnCloudLoadFailJNI() {
+    if (takeStartUpLoad()) return;
+    host().takeLoadCameWithSignIn();
+    runState().setCloudLoadingFailDelayTime(RunState::kCloudAnswerFrames);
+}
+
+void Admob_fnRewardVideoComplete() { GameADSMgr::getShareGameADSMgr().fnCompleteWatchRewardADS(); }
+
+void Admob_fnRewardVideoClose() { GameADSMgr::getShareGameADSMgr().fnRewardADSClose(); }
+
+void Admob_fnRewardVideoReady() { port<HostPopups>().enableAdButtons(true); }
+
+void AppActivity_fnGoogleSignIn() {
+    port<HostPopups>().refreshSignInRow();
+    if (runState().getCloudDataKind() == eCLOUD_DATA_KIND_START_CHECK) loadCloudCopyForStartUp();
+    port<HostPlayer>().rememberSignIn(true);
+    runState().setGoogleLoginReal(true);
+}
+
+void AppActivity_fnGoogleSignOut() {
+    port<HostPlayer>().rememberSignIn(false);
+    runState().setGoogleLoginReal(false);
+    port<HostPopups>().refreshSignInRow();
+}
+
+void AppActivity_fnSetTrueReview() { port<HostPlayer>().markReviewed(); }
+
+void SaveGame_fnLoadGameDataJNI(const char* text) {
+    if (takeStartUpLoad()) return port<HostPlayer>().mergeCloudText(textOf(text));
+
+    // Merely signing in must not cost the player what was won since the last upload.
+    if (host().takeLoadCameWithSignIn() && !port<HostPlayer>().isCloudTextAhead(textOf(text))) {
+        return logInfo("### cloud copy is not ahead, local data kept ###");
+    }
+    host().fnCloudLoadFinish(text);
+}
