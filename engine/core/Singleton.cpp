@@ -42,8 +42,10 @@ void destroy(std::size_t slot) {
     if (void* object = std::exchange(slots[slot].object, nullptr)) slots[slot].destroyer(object);
 }
 
-void destroyAll() {
-    while (!creationOrder.empty()) destroy(creationOrder.back());
+bool destroyNewest() {
+    if (creationOrder.empty()) return false;
+    destroy(creationOrder.back());
+    return true;
 }
 
 }  // namespace engine::singletons

@@ -17,7 +17,8 @@ std::size_t slotOf(const std::type_info& type);
 void* find(std::size_t slot);
 void keep(std::size_t slot, void* object, Destroyer destroyer);
 void destroy(std::size_t slot);
-void destroyAll();
+// False when none is left.
+bool destroyNewest();
 
 template <class T>
 std::size_t slot() {

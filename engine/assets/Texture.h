@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+// Premultiplied RGBA, top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    int alphaAt(int x, int y) const { return pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
+};
+
+// A picture whose size is known at once and whose pixels are made only when something asks for them.
+class Texture {
+public:
+    // What a backend keeps for a texture that it has drawn.
+    struct Upload {
+        virtual ~Upload() = default;
+    };
+
+    Texture(Size size, std::function<Image()> makePixels) : size_(size), makePixels_(std::move(makePixels)) {}
+
+    // In design units; the image may hold more than one pixel for each.
+    Size size() const { return size_; }
+    // Made anew on each call. Empty when the picture cannot be read.
+    Image makePixels() const { return makePixels_(); }
+
+    std::unique_ptr<Upload>& upload() { return upload_; }
+
+private:
+    Size size_;
+    std::function<Image()> makePixels_;
+    std::unique_ptr<Upload> upload_;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+
+enum class BlendFactor { Zero, One, SourceColor, SourceAlpha, OneMinusSourceAlpha, DestinationColor };
+
+// How a picture is mixed with what lies under it. Textures and vertex colours are premultiplied.
+struct Blend {
+    BlendFactor source = BlendFactor::One;
+    BlendFactor destination = BlendFactor::OneMinusSourceAlpha;
+
+    constexpr bool operator==(const Blend&) const = default;
+};
+
+inline constexpr Blend kNormalBlend{};
+inline constexpr Blend kAdditiveBlend{BlendFactor::SourceAlpha, BlendFactor::One};
+inline constexpr Blend kGlowBlend{BlendFactor::SourceColor, BlendFactor::One};
+
+}  // namespace engine
