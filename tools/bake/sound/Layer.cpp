@@ -12,7 +12,7 @@ constexpr double kHighestHertz = 16000;
 constexpr double kClosingFade = 0.005;
 
 // What is left at `time` of something that falls 60 dB in `span`. A span of 0 never falls.
-double remainder(double time, double span) {
+double decayed(double time, double span) {
     return span > 0 ? std::exp(-6.9078 * time / span) : 1;
 }
 
@@ -100,8 +100,8 @@ double Layer::duration(const Note& note) const {
 
 double Layer::levelAt(double time, const Note& note) const {
     const double attack = attack_ * note.stretch;
-    double level = time < attack ? ease(time / attack) : remainder(time - attack, decay_ * note.stretch);
-    if (time > note.hold) level *= remainder(time - note.hold, release_);
+    double level = time < attack ? ease(time / attack) : decayed(time - attack, decay_ * note.stretch);
+    if (time > note.hold) level *= decayed(time - note.hold, release_);
     if (tremolo_ > 0) level *= 1 - tremolo_ * (0.5 - 0.5 * std::cos(kTurn * rate_ * time));
     return level;
 }
@@ -114,7 +114,7 @@ double Layer::hertzAt(double time, const Note& note) const {
 }
 
 double Layer::toneAt(double time, double phase, double hertz) const {
-    const double colour = remainder(time, mellow_);
+    const double colour = decayed(time, mellow_);
     if (modulation_ > 0) phase += modulation_ * colour * std::sin(phase * modulatorRatio_);
 
     double wave = 0;
