@@ -7,7 +7,7 @@ namespace {
 
 // Decibels below full scale. A cascade plays many effects at once over the music, and their sum must fit too.
 constexpr double kEffectLoudness = -21;
-constexpr double kMusicLoudness = -26;
+constexpr double kMusicLoudness = -29;
 constexpr double kPeakCeiling = -5;
 
 constexpr double kEffectWindow = 0.15;  // the ear judges a short sound by about this much of it
