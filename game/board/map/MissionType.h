@@ -1,0 +1,53 @@
+// The targets a stage can set. The numbers are those of the map files.
+#pragma once
+
+namespace shoalkin {
+
+enum eMISSION_TYPE : int {
+    eMISSION_TYPE_NONE = 0,
+    eMISSION_TYPE_BLOCK_1 = 1,
+    eMISSION_TYPE_BLOCK_2 = 2,
+    eMISSION_TYPE_BLOCK_3 = 3,
+    eMISSION_TYPE_BLOCK_4 = 4,
+    eMISSION_TYPE_BLOCK_5 = 5,
+    eMISSION_TYPE_BLOCK_6 = 6,
+    eMISSION_TYPE_BLOCK_7 = 7,
+    eMISSION_TYPE_SCORE = 10,
+    eMISSION_TYPE_STONE = 11,
+    eMISSION_TYPE_ICE = 20,
+    eMISSION_TYPE_DROP_1 = 30,
+    eMISSION_TYPE_DROP_2 = 31,
+    eMISSION_TYPE_DROP_3 = 32,
+    eMISSION_TYPE_ICE_INFECTION = 40,
+    eMISSION_TYPE_SPECIAL_HEIGHT = 50,
+    eMISSION_TYPE_SPECIAL_WIDTH = 51,
+    eMISSION_TYPE_SPECIAL_BOOM = 52,
+    eMISSION_TYPE_SPECIAL_FIVE = 53,
+    eMISSION_TYPE_SPECIAL_FISH = 54,
+    eMISSION_TYPE_STONE_INFECTION = 90,
+    eMISSION_TYPE_BOX = 100,
+    eMISSION_TYPE_FILL_INFECTION = 130,
+    eMISSION_TYPE_HIDDEN_1X2 = 140,
+    eMISSION_TYPE_HIDDEN_2X2 = 141,
+    eMISSION_TYPE_HIDDEN_2X3 = 142,
+    eMISSION_TYPE_BUTTERFLY = 150,
+    eMISSION_TYPE_PET_SNACK = 160,
+    eMISSION_TYPE_PINWHEEL = 161,
+    eMISSION_TYPE_MAILBOX = 162,
+    eMISSION_TYPE_PIG = 163,
+    eMISSION_TYPE_STRONGBOX = 164,
+    eMISSION_TYPE_CABINET = 166,
+    eMISSION_TYPE_WHITECHOCO = 169,
+    eMISSION_TYPE_BALLOON = 170,
+    eMISSION_TYPE_COIN = 177,
+    eMISSION_TYPE_CAKE = 178,
+    eMISSION_TYPE_VASE = 180,
+    eMISSION_TYPE_WEEDS = 181,
+};
+
+// True for the targets that collect one of the six colours or the balloon.
+constexpr bool isColourMission(int type) {
+    return type >= eMISSION_TYPE_BLOCK_1 && type <= eMISSION_TYPE_BLOCK_7;
+}
+
+}  // namespace shoalkin
