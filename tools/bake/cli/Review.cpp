@@ -1,0 +1,72 @@
+#include "tools/bake/cli/Review.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "tools/bake/base/Parallel.h"
+#include "tools/bake/base/Strings.h"
+#include "tools/bake/cli/ContactSheet.h"
+
+namespace bake {
+namespace {
+
+using MakeTiles = std::function<std::vector<Tile>()>;
+
+// Backgrounds are shown at half the page's width unless the zoom asks for more.
+constexpr double kWidestPicture = 770;
+
+Tile pictureTile(const Picture& picture, double zoom, const Cache& cache) {
+    const double scale = std::min(picture.presentation.scale, kWidestPicture / picture.drawing.width());
+    return {withoutSuffix(baseName(picture.title()), ".png"), picture.drawing.image(cache), scale * zoom,
+            Colour::parse(picture.presentation.background)};
+}
+
+std::vector<MakeTiles> chooseSubjects(const ArtFile& file, const ReviewOptions& options, const Cache& cache) {
+    const auto wanted = [&](const std::string& name) {
+        return options.only.empty() || std::ranges::any_of(options.only, [&](const std::string& word) {
+                   return file.name.find(word) != word.npos || name.find(word) != word.npos;
+               });
+    };
+    std::vector<MakeTiles> subjects;
+    for (const Picture& picture : file.pictures) {
+        if (!wanted(picture.title())) continue;
+        subjects.push_back([&] { return std::vector{pictureTile(picture, options.zoom, cache)}; });
+    }
+    return subjects;
+}
+
+void drainColour(Image& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            Image::Pixel& pixel = image.at(x, y);
+            pixel.r = pixel.g = pixel.b =
+                static_cast<std::uint8_t>((299 * pixel.r + 587 * pixel.g + 114 * pixel.b) / 1000);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> writeContactSheets(const std::vector<ArtFile>& art, const ReviewOptions& options,
+                                            const Cache& cache, Problems& problems) {
+    std::vector<std::string> paths;
+    for (const ArtFile& file : art) {
+        const std::vector<MakeTiles> subjects = chooseSubjects(file, options, cache);
+        std::vector<std::vector<Tile>> made(subjects.size());
+        forEachInParallel(subjects.size(), problems, [&](size_t i) { made[i] = subjects[i](); });
+        std::vector<Tile> tiles;
+        for (std::vector<Tile>& some : made) std::ranges::move(some, std::back_inserter(tiles));
+
+        const std::string stem = options.folder + "/" + replaceAll(file.name, "/", "_");
+        int number = 0;
+        for (Image& page : layOutContactSheet(tiles)) {
+            if (options.grey) drainColour(page);
+            paths.push_back(++number == 1 ? stem + ".png" : fmt::format("{}-{}.png", stem, number));
+            writeFile(paths.back(), page.toPng());
+        }
+    }
+    return paths;
+}
+
+}  // namespace bake
