@@ -1,5 +1,6 @@
 #include "engine/backends/gl/GlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -57,7 +58,7 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::draw(const DrawList& list, const Rect& viewport) {
-    textures_.dropUnused();
+    textures_.beginFrame();
     uploadVertices(list);
     setBox(glViewport, viewport);
     plain_.use(list.visibleRect());

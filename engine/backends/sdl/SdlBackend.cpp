@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "engine/assets/AssetFolder.h"
 #include "engine/audio/SilentAudio.h"
@@ -145,7 +146,7 @@ private:
     DiskSettings settings_;
     std::unique_ptr<Audio> audio_;
     SystemClock clock_;
-    PangoRasteriser text_;
+    PangoRasteriser text_{files_};
     Size launchSize_;
 
     DrawList drawList_;

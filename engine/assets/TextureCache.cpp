@@ -1,0 +1,44 @@
+#include "engine/assets/TextureCache.h"
+
+#include "engine/assets/Png.h"
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+#include "engine/services/Files.h"
+
+namespace engine {
+namespace {
+
+Image decodeFile(const std::string& path) {
+    Image image = png::decode(files().read(path).value_or(""));
+    if (image.pixels.empty()) logError("malformed picture %s", path.c_str());
+    return image;
+}
+
+std::shared_ptr<Texture> open(const std::string& path) {
+    const auto header = files().readStart(path, png::kHeaderLength);
+    if (!header) return nullptr;
+    if (const auto size = png::sizeOf(*header)) {
+        return std::make_shared<Texture>(*size, [path] { return decodeFile(path); });
+    }
+    logError("malformed picture %s", path.c_str());
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> TextureCache::load(std::string_view path) {
+    if (const auto known = textures_.find(path); known != textures_.end()) return known->second;
+    auto texture = open(std::string(path));
+    if (texture) textures_.emplace(path, texture);
+    return texture;
+}
+
+void TextureCache::dropUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+TextureCache& textureCache() {
+    return singleton<TextureCache>();
+}
+
+}  // namespace engine

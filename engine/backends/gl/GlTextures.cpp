@@ -1,0 +1,102 @@
+#include "engine/backends/gl/GlTextures.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kBudgetBytes = std::size_t{80} << 20;
+constexpr std::uint64_t kIdleFramesBeforeEviction = 300;
+// Coarser levels would mix a sheet's frames with their neighbours.
+constexpr GLint kCoarsestMipmap = 2;
+
+// Mipmaps of any size, and a limit on their number, came with version 3. Drivers give it when they can.
+bool supportsMipmaps() {
+    const std::string_view version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return !version.starts_with("OpenGL ES 2");
+}
+
+Image onePixel(std::uint8_t level) {
+    return {1, 1, {level, level, level, level}};
+}
+
+GLuint upload(const Image& image, bool mipmaps) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kCoarsestMipmap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return name;
+}
+
+}  // namespace
+
+// Owned by its texture, which may outlive the context.
+class GlTextures::Resident final : public Texture::Upload {
+public:
+    Resident(GlTextures& owner, const Image& image)
+        : owner_(&owner), name_(upload(image, owner.mipmaps_)), bytes_(image.pixels.size()) {
+        owner.residents_.insert(this);
+        owner.residentBytes_ += bytes_;
+    }
+    ~Resident() override { evict(); }
+
+    bool isEvicted() const { return !owner_; }
+    std::uint64_t lastDrawn() const { return lastDrawn_; }
+
+    void bind() {
+        glBindTexture(GL_TEXTURE_2D, name_);
+        lastDrawn_ = owner_->frame_;
+    }
+
+    void evict() {
+        if (!owner_) return;
+        glDeleteTextures(1, &name_);
+        owner_->residents_.erase(this);
+        owner_->residentBytes_ -= bytes_;
+        owner_ = nullptr;
+    }
+
+private:
+    GlTextures* owner_;
+    GLuint name_;
+    std::size_t bytes_;
+    std::uint64_t lastDrawn_ = 0;
+};
+
+GlTextures::GlTextures() : mipmaps_(supportsMipmaps()), white_({1, 1}, [] { return onePixel(255); }) {}
+
+GlTextures::~GlTextures() {
+    while (!residents_.empty()) (*residents_.begin())->evict();
+}
+
+void GlTextures::bind(Texture* texture) {
+    Texture& drawn = texture ? *texture : white_;
+    const auto resident = [&] { return static_cast<Resident*>(drawn.upload().get()); };
+    if (!resident() || resident()->isEvicted()) {
+        makeRoom();
+        Image image = drawn.makePixels();
+        if (image.pixels.empty()) image = onePixel(0);
+        drawn.upload() = std::make_unique<Resident>(*this, image);
+    }
+    resident()->bind();
+}
+
+void GlTextures::makeRoom() {
+    while (residentBytes_ > kBudgetBytes) {
+        Resident* stalest = *std::ranges::min_element(residents_, {}, &Resident::lastDrawn);
+        if (frame_ - stalest->lastDrawn() < kIdleFramesBeforeEviction) return;
+        stalest->evict();
+    }
+}
+
+}  // namespace engine
