@@ -16,10 +16,10 @@ bool needsTidying(std::string_view path) {
     return path.find("./") != path.npos || path.find("//") != path.npos;
 }
 
-std::optional<std::string> readWhole(const std::string& path) {
+std::optional<std::string> readAtMost(const std::string& path, std::size_t length) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(file.tellg()), '\0');
+    std::string bytes(std::min(static_cast<std::size_t>(file.tellg()), length), '\0');
     if (!file.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
     return bytes;
 }
@@ -49,8 +49,12 @@ bool AssetFolder::exists(std::string_view path) const {
 }
 
 std::optional<std::string> AssetFolder::read(std::string_view path) {
+    return readStart(path, std::string::npos);
+}
+
+std::optional<std::string> AssetFolder::readStart(std::string_view path, std::size_t length) {
     const std::string* name = resolve(path);
-    std::optional<std::string> bytes = name ? readWhole(root_ + *name) : std::nullopt;
+    std::optional<std::string> bytes = name ? readAtMost(root_ + *name, length) : std::nullopt;
     if (!bytes) reportMissing(path);
     return bytes;
 }

@@ -19,6 +19,7 @@ public:
 
     bool exists(std::string_view path) const override;
     std::optional<std::string> read(std::string_view path) override;
+    std::optional<std::string> readStart(std::string_view path, std::size_t length) override;
     void reportMissing(std::string_view name) override;
 
     const Names& names() const { return names_; }

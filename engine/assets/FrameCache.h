@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/SpriteFrame.h"
 
@@ -9,17 +12,21 @@ namespace engine {
 // The frames of the loaded sprite sheets, by name. Names are unique over all sheets.
 class FrameCache {
 public:
-    // False for a missing or malformed sheet.
-    bool loadSheet(std::string_view) { return false; }       // PENDING
-    void unloadSheet(std::string_view) {}                    // PENDING
-    bool isLoaded(std::string_view) const { return false; }  // PENDING
-    // Asks without reporting a miss.
-    bool contains(std::string_view) const { return false; }  // PENDING
+    // False for a missing or malformed sheet, of which no frame is then loaded. Loading twice changes nothing.
+    bool loadSheet(std::string_view path);
+    // Sprites that show its frames are not harmed.
+    void unloadSheet(std::string_view path);
+    bool isLoaded(std::string_view path) const;
+
+    // Both ask without reporting a miss.
+    bool contains(std::string_view frameName) const { return find(frameName) != nullptr; }
+    const SpriteFrame* find(std::string_view frameName) const;
+
+private:
+    std::map<std::string, SpriteFrame, std::less<>> frames_;
+    std::map<std::string, std::vector<std::string>, std::less<>> frameNamesBySheet_;
 };
 
-inline FrameCache& frameCache() {  // PENDING
-    static FrameCache cache;
-    return cache;
-}
+FrameCache& frameCache();
 
 }  // namespace engine

@@ -56,9 +56,11 @@ public:
     void render(const DrawList& list);
     Image capture();
 
-private:
+protected:
+    // Throws std::logic_error when no engine has been started.
     Engine& running() const;
 
+private:
     MemorySettings store_;
     AssetFolder assets_;
     ManualClock clock_;
