@@ -10,13 +10,14 @@ namespace {
 // Shell patterns, each with the reason why it may be missing.
 constexpr const char* kOptionalAssets[] = {
     // Only some stages start from a fixed board.
-    "maps/*preset*",
+    "maps/preset_*",
 };
 
 }  // namespace
 
 bool isOptionalAsset(const std::string& name) {
-    return std::ranges::any_of(kOptionalAssets, [&](const char* pattern) { return fnmatch(pattern, name.c_str(), 0) == 0; });
+    return std::ranges::any_of(kOptionalAssets,
+                               [&](const char* pattern) { return fnmatch(pattern, name.c_str(), 0) == 0; });
 }
 
 }  // namespace playtest
