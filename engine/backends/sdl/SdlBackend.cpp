@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetFolder.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/backends/WindowSize.h"
 #include "engine/backends/gl/GlRenderer.h"
 #include "engine/backends/gl/GlWindow.h"
 #include "engine/backends/sdl/FramePacer.h"
@@ -25,7 +26,6 @@
 namespace engine {
 namespace {
 
-constexpr int kSmallestWindowSide = 180;
 constexpr float kScaleSteps = 64.f;
 
 std::unique_ptr<Audio> openAudio(Files& files) {
@@ -58,7 +58,7 @@ public:
                     [this, title = options.title](const std::string& text) { device_.showMessageBox(text, title); }),
           audio_(openAudio(files_)),
           launchSize_(window_.sizeInPixels()) {
-        SDL_SetWindowMinimumSize(window_.handle(), kSmallestWindowSide, kSmallestWindowSide);
+        SDL_SetWindowMinimumSize(window_.handle(), kShortestWindowSide, kShortestWindowSide);
         SDL_StopTextInput();
         syncWithMonitor(window_.handle());
     }

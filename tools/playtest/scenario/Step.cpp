@@ -79,6 +79,12 @@ void Step::requireEnd() const {
     if (!atEnd()) throw Failure("did not understand '" + words_[next_].text + "'");
 }
 
+Step Step::takeUpTo(std::string_view keyword) {
+    Step taken("");
+    while (!atEnd() && (nextIsQuoted() || words_[next_].text != keyword)) taken.words_.push_back(words_[next_++]);
+    return taken;
+}
+
 std::string Step::word() {
     if (atEnd()) throw Failure("the line ends too soon");
     return words_[next_++].text;

@@ -4,7 +4,6 @@
 // word starts a comment. Whatever cannot be read throws a Failure that says what was wanted.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +22,10 @@ public:
     bool accept(std::string_view keyword);
     void require(std::string_view keyword);
     void requireEnd() const;
+
+    // Both hand words over to a step of their own, to be read later or more than once.
+    Step takeUpTo(std::string_view keyword);
+    Step takeRest() { return takeUpTo({}); }
 
     std::string word();
     int integer();
