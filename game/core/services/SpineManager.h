@@ -12,7 +12,7 @@
 namespace engine {
 class Node;
 class Skeleton;
-struct SkeletonData;
+class SkeletonData;
 }  // namespace engine
 
 namespace shoalkin {
