@@ -17,6 +17,22 @@ struct Releaser {
 template <class Object, auto Release>
 using Owned = std::unique_ptr<Object, Releaser<Release>>;
 
+// Filters work on whole pixels, which makes the thin rims of a small picture ragged unless it is drawn larger first.
+int oversampling(const std::string& svg, int width, int height) {
+    if (svg.find("<filter") == std::string::npos) return 1;
+    const int area = width * height;
+    return area <= 100 * 100 ? 3 : area <= 180 * 180 ? 2 : 1;
+}
+
+Image shrunk(const Surface& large, int factor, int width, int height) {
+    const Surface small(width, height);
+    cairo_scale(small.canvas(), 1.0 / factor, 1.0 / factor);
+    cairo_set_source_surface(small.canvas(), large.surface(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(small.canvas()), CAIRO_EXTEND_PAD);
+    cairo_paint(small.canvas());
+    return small.toImage();
+}
+
 }  // namespace
 
 Drawing::Drawing(std::string svg, int width, int height, Place place)
@@ -40,13 +56,15 @@ Image Drawing::render() const {
     GError* error = nullptr;
     const Owned<RsvgHandle, g_object_unref> document(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg_->data()), svg_->size(), &error));
-    const Surface surface(width_, height_);
+    const int factor = oversampling(*svg_, width_, height_);
+    const Surface surface(width_ * factor, height_ * factor);
+    cairo_scale(surface.canvas(), factor, factor);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width_), static_cast<double>(height_)};
     if (!document || !rsvg_handle_render_document(document.get(), surface.canvas(), &viewport, &error)) {
         const Owned<GError, g_error_free> reason(error);
         throw SourceError(place_, std::string("cannot be drawn: ") + (reason ? reason->message : "bad SVG"));
     }
-    return surface.toImage();
+    return factor == 1 ? surface.toImage() : shrunk(surface, factor, width_, height_);
 }
 
 }  // namespace bake
