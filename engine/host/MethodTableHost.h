@@ -19,6 +19,8 @@ public:
     void define(std::string_view className, std::string_view method, std::string_view signature, Method body);
     // Answers that fall due together arrive in the order given. One frame is the least.
     void answerLater(std::function<void()> answer, int frames = 1);
+    // For a game that has ended with requests still open.
+    void dropAnswers() { answersByFrame_.clear(); }
 
     std::optional<HostValue> callStatic(std::string_view className, std::string_view method, std::string_view signature,
                                         const Arguments& arguments = {}) override;

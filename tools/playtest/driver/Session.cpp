@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "desktop/host/StandInHost.h"
 #include "engine/assets/Png.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -67,6 +68,7 @@ void Session::restart() {
 void Session::endRun() {
     stopEngine();
     application_.reset();
+    if (auto* answering = dynamic_cast<MethodTableHost*>(host().target.get())) answering->dropAnswers();
 }
 
 void Session::enterBackground() {
@@ -87,6 +89,11 @@ Application& Session::application() const {
 Node& Session::scene() const {
     if (!isRunning() || !Engine::current().scene()) throw Failure("the game has not been launched");
     return *Engine::current().scene();
+}
+
+shoalkin::StandInHost& Session::standIn() {
+    if (!host().target) host().target = std::make_unique<shoalkin::StandInHost>();
+    return dynamic_cast<shoalkin::StandInHost&>(*host().target);
 }
 
 void Session::wait(double seconds) {

@@ -15,6 +15,10 @@ namespace engine {
 class Application;
 }
 
+namespace shoalkin {
+class StandInHost;
+}
+
 namespace playtest {
 
 class Session : public engine::HeadlessBackend {
@@ -38,7 +42,12 @@ public:
     void enterBackground();
     void enterForeground();
 
+    // Whether the whole game is running, and not just the engine.
+    bool isLaunched() const { return application_ != nullptr; }
     engine::Node& scene() const;
+    // The host that answers the game, to script. It and its saved game last from one run to the next. An empty
+    // start has no host until this is called.
+    shoalkin::StandInHost& standIn();
 
     void wait(double seconds);
     // Runs frames until the condition holds; false if it still does not after `seconds`.
