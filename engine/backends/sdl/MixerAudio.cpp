@@ -17,6 +17,7 @@ constexpr int kBufferFrames = 1024;
 constexpr int kAllChannels = -1;
 constexpr int kNoChannel = -1;
 constexpr int kForever = -1;
+constexpr std::size_t kShortestMusicFile = 200'000;
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -51,8 +52,12 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerAudio::preload(std::string_view path) {
+    if (!isMusic(path)) effect(path);
+}
+
 SoundId MixerAudio::play(std::string_view path, bool loop, float volume) {
-    if (loop && !stream_) return stream(path, volume);
+    if (!Mix_PlayingMusic() && isMusic(path)) return stream(path, loop, volume);
 
     Mix_Chunk* chunk = effect(path);
     const int channel = Mix_GroupAvailable(kAllChannels);
@@ -102,13 +107,19 @@ Mix_Chunk* MixerAudio::effect(std::string_view path) {
     return chunk.get();
 }
 
-SoundId MixerAudio::stream(std::string_view path, float volume) {
+bool MixerAudio::isMusic(std::string_view path) const {
+    return !effects_.contains(path) &&
+           files_.readStart(path, kShortestMusicFile).value_or("").size() >= kShortestMusicFile;
+}
+
+SoundId MixerAudio::stream(std::string_view path, bool loop, float volume) {
     auto bytes = files_.read(path);
     if (!bytes) return kNoSound;
+    stream_.reset();
     streamBytes_ = std::move(*bytes);
     stream_.reset(Mix_LoadMUS_RW(reader(streamBytes_), SDL_TRUE));
     Mix_VolumeMusic(mixerVolume(volume));
-    if (!stream_ || Mix_PlayMusic(stream_.get(), kForever) != 0) {
+    if (!stream_ || Mix_PlayMusic(stream_.get(), loop ? kForever : 0) != 0) {
         logUndecodable(path);
         stream_.reset();
         return kNoSound;

@@ -1,5 +1,5 @@
-// Real sound, through SDL_mixer. Effects are decoded once and kept. The first loop to play is streamed instead,
-// since that is the music and decoding it whole would stall a frame.
+// Real sound, through SDL_mixer. Effects are decoded once and kept. A long file is music, and is streamed instead
+// unless another already is, since decoding it whole would stall a frame.
 #pragma once
 
 #include <array>
@@ -21,7 +21,7 @@ public:
     explicit MixerAudio(Files& files);
     ~MixerAudio() override;
 
-    void preload(std::string_view path) override { effect(path); }
+    void preload(std::string_view path) override;
     SoundId play(std::string_view path, bool loop = false, float volume = 1.f) override;
     bool isPlaying(SoundId id) const override;
     void setVolume(SoundId id, float volume) override;
@@ -39,9 +39,10 @@ private:
     };
 
     Mix_Chunk* effect(std::string_view path);
-    SoundId stream(std::string_view path, float volume);
+    SoundId stream(std::string_view path, bool loop, float volume);
+    bool isMusic(std::string_view path) const;
     int channelOf(SoundId id) const;
-    bool isStream(SoundId id) const { return stream_ && id == streamId_; }
+    bool isStream(SoundId id) const { return Mix_PlayingMusic() && id == streamId_; }
 
     Files& files_;
     std::map<std::string, std::unique_ptr<Mix_Chunk, Freer>, std::less<>> effects_;

@@ -60,8 +60,8 @@ public:
 private:
     struct Listener final : Layer {
         explicit Listener(Diary& diary) : diary(diary) {
-            listenToTouches(true);
-            listenToKeys(true);
+            setTouchEnabled(true);
+            setKeypadEnabled(true);
             post({mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 160, 90),
                   {.key = {.type = SDL_KEYUP, .keysym = {.sym = SDLK_ESCAPE}}}});
         }
