@@ -42,7 +42,7 @@ struct ParticleDefinition {
     Varying radial;
     Varying tangential;
     float drag = 0.f;
-    // With a radius they circle the emitter in place of flying, `orbit` degrees a second.
+    // With a radius they circle the emitter, `orbit` degrees a second.
     Varying radius;
     std::optional<Varying> endRadius;
     Varying orbit;
@@ -56,6 +56,8 @@ struct ParticleDefinition {
     std::optional<Color> endColor;
     // How far red, green and blue may stray, from 0 to 1.
     float colorSpread = 0.f;
+    // How much fainter or stronger a particle may be, as a share of its alpha.
+    float alphaSpread = 0.f;
     // The share of the life spent appearing.
     float fadeIn = 0.f;
     // Points the picture's right side along the flight.

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/particles/ParticleDefinition.h"
+#include "engine/particles/ParticleSwarm.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -20,13 +20,21 @@ public:
     // Removes the node once it has stopped emitting and its last particle has died.
     void setAutoRemove(bool remove) { autoRemove_ = remove; }
     // Stops emitting; the living particles play out.
-    void stop();
+    void stop() { swarm_.stop(); }
     // Drops the living particles and emits from the start.
-    void restart();
-    bool isEmitting() const;
+    void restart() { swarm_ = {}; }
+    bool isEmitting() const { return swarm_.isEmitting(); }
+    const std::vector<Particle>& living() const { return swarm_.particles(); }
+
+    void update(float seconds) override;
+
+protected:
+    void onEnter() override { scheduleUpdate(); }
+    void draw(DrawList& list, const Affine& toWorld, Color tint) override;
 
 private:
     ParticleDefinition definition_;
+    ParticleSwarm swarm_;
     bool autoRemove_ = false;
 };
 

@@ -14,6 +14,8 @@ struct Blend {
 
 inline constexpr Blend kNormalBlend{};
 inline constexpr Blend kAdditiveBlend{BlendFactor::SourceAlpha, BlendFactor::One};
+// Adds the picture's light in proportion to its alpha, where kAdditiveBlend weighs it by the alpha once more.
+inline constexpr Blend kLightBlend{BlendFactor::One, BlendFactor::One};
 inline constexpr Blend kGlowBlend{BlendFactor::SourceColor, BlendFactor::One};
 
 }  // namespace engine

@@ -25,6 +25,7 @@ public:
 
     // Without data the node is empty. `size` scales the figure itself, apart from the node's scale.
     explicit Skeleton(std::shared_ptr<const SkeletonData> data, float size = 1.f);
+    ~Skeleton() override;
     // Null when the files cannot be loaded.
     static Ref<Skeleton> fromFiles(std::string_view jsonPath, std::string_view atlasPath, float size = 1.f);
 
@@ -42,6 +43,18 @@ public:
 
     // Around the current pose; valid from creation.
     Rect boundingBox() const override;
+    void update(float seconds) override;
+
+protected:
+    void onEnter() override;
+    void draw(DrawList& list, const Affine& toWorld, Color tint) override;
+
+private:
+    struct Playback;
+
+    std::shared_ptr<const SkeletonData> data_;
+    Affine sizing_;
+    std::unique_ptr<Playback> playback_;
 };
 
 }  // namespace engine

@@ -72,4 +72,19 @@ std::vector<ArtFile> readArt(const std::vector<SourceFile>& sources, Problems& p
     return files;
 }
 
+const Picture* findPictureFile(const std::vector<ArtFile>& art, const std::string& path) {
+    const auto answers = [&](const Picture& picture) {
+        return picture.file == path || picture.file == "img/" + path || "img/" + picture.file == path;
+    };
+    for (const ArtFile& file : art) {
+        for (const Picture& picture : file.pictures) {
+            if (answers(picture)) return &picture;
+        }
+        for (const ParticleSource& particles : file.particles) {
+            if (particles.picture && answers(*particles.picture)) return &*particles.picture;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace bake

@@ -25,4 +25,7 @@ struct ArtFile {
 
 std::vector<ArtFile> readArt(const std::vector<SourceFile>& sources, Problems& problems);
 
+// The picture that the game gets when it asks for this file, with or without "img/" in front; or null.
+const Picture* findPictureFile(const std::vector<ArtFile>& art, const std::string& path);
+
 }  // namespace bake

@@ -10,7 +10,7 @@
 namespace bake {
 namespace {
 
-constexpr int kPageWidth = 1600;
+constexpr int kPageWidth = 1560;
 constexpr int kPageHeight = 1500;
 constexpr int kGap = 6;
 constexpr int kMargin = 6;
@@ -42,7 +42,7 @@ std::vector<Page> paginate(const std::vector<Tile>& tiles) {
     int y = kGap;
     for (const Tile& tile : tiles) {
         Cell cell = measure(tile);
-        if (x > kGap && x + cell.area.width > kPageWidth) {
+        if (x > kGap && (tile.startsRow || x + cell.area.width + kGap > kPageWidth)) {
             x = kGap;
             y = pages.back().height;
         }

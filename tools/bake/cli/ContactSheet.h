@@ -14,6 +14,7 @@ struct Tile {
     Image image;
     double scale = 1;
     Colour background;
+    bool startsRow = false;
 };
 
 // Sets the tiles in rows, on as many pages as they need.

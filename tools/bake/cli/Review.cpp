@@ -6,7 +6,7 @@
 
 #include "tools/bake/base/Parallel.h"
 #include "tools/bake/base/Strings.h"
-#include "tools/bake/cli/ContactSheet.h"
+#include "tools/bake/cli/Strips.h"
 
 namespace bake {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using MakeTiles = std::function<std::vector<Tile>()>;
 
 // Backgrounds are shown at half the page's width unless the zoom asks for more.
-constexpr double kWidestPicture = 770;
+constexpr double kWidestPicture = 750;
 
 Tile pictureTile(const Picture& picture, double zoom, const Cache& cache) {
     const double scale = std::min(picture.presentation.scale, kWidestPicture / picture.drawing.width());
@@ -22,7 +22,14 @@ Tile pictureTile(const Picture& picture, double zoom, const Cache& cache) {
             Colour::parse(picture.presentation.background)};
 }
 
-std::vector<MakeTiles> chooseSubjects(const ArtFile& file, const ReviewOptions& options, const Cache& cache) {
+Image textureOf(const ParticleSource& particles, const std::vector<ArtFile>& art, const Cache& cache) {
+    if (particles.picture) return particles.picture->drawing.image(cache);
+    if (const Picture* picture = findPictureFile(art, particles.texture)) return picture->drawing.image(cache);
+    throw SourceError(particles.place, "there is no picture " + particles.texture);
+}
+
+std::vector<MakeTiles> chooseSubjects(const ArtFile& file, const std::vector<ArtFile>& art,
+                                      const ReviewOptions& options, const Cache& cache) {
     const auto wanted = [&](const std::string& name) {
         return options.only.empty() || std::ranges::any_of(options.only, [&](const std::string& word) {
                    return file.name.find(word) != word.npos || name.find(word) != word.npos;
@@ -32,6 +39,13 @@ std::vector<MakeTiles> chooseSubjects(const ArtFile& file, const ReviewOptions& 
     for (const Picture& picture : file.pictures) {
         if (!wanted(picture.title())) continue;
         subjects.push_back([&] { return std::vector{pictureTile(picture, options.zoom, cache)}; });
+    }
+    for (const SkeletonSource& skeleton : file.skeletons) {
+        if (wanted(skeleton.file)) subjects.push_back([&] { return skeletonStrips(skeleton, options.zoom, cache); });
+    }
+    for (const ParticleSource& particles : file.particles) {
+        if (!wanted(particles.file)) continue;
+        subjects.push_back([&] { return particleStrip(particles, textureOf(particles, art, cache), options.zoom); });
     }
     return subjects;
 }
@@ -52,7 +66,7 @@ std::vector<std::string> writeContactSheets(const std::vector<ArtFile>& art, con
                                             const Cache& cache, Problems& problems) {
     std::vector<std::string> paths;
     for (const ArtFile& file : art) {
-        const std::vector<MakeTiles> subjects = chooseSubjects(file, options, cache);
+        const std::vector<MakeTiles> subjects = chooseSubjects(file, art, options, cache);
         std::vector<std::vector<Tile>> made(subjects.size());
         forEachInParallel(subjects.size(), problems, [&](size_t i) { made[i] = subjects[i](); });
         std::vector<Tile> tiles;

@@ -11,8 +11,8 @@
 namespace bake {
 namespace {
 
-constexpr std::string_view kPlain[] = {"duration",     "count",   "rate",  "drag",
-                                       "color-spread", "fade-in", "align", "follow"};
+constexpr std::string_view kPlain[] = {"duration",     "count",   "rate",  "drag",  "color-spread",
+                                       "alpha-spread", "fade-in", "align", "follow"};
 constexpr std::string_view kVarying[] = {"life",       "angle", "speed", "radial",   "tangential", "radius",
                                          "end-radius", "orbit", "size",  "end-size", "spin",       "end-spin"};
 constexpr std::string_view kPairs[] = {"offset", "spread", "gravity"};
