@@ -31,31 +31,37 @@ float lineHeightOf(const TextStyle& style) {
 }
 
 // Chinese, Japanese and Korean share characters but draw them differently. Kana or Hangul give the language away.
-const char* guessLanguage(const char* text) {
-    const char* language = "en";
+std::string_view guessRegion(const char* text) {
     for (; *text; text = g_utf8_next_char(text)) {
         const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(text));
-        if (script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA) return "ja";
-        if (script == G_UNICODE_SCRIPT_HANGUL) return "ko";
-        if (script == G_UNICODE_SCRIPT_HAN) language = "zh-cn";
+        if (script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA) return "JP";
+        if (script == G_UNICODE_SCRIPT_HANGUL) return "KR";
     }
-    return language;
+    return "SC";
+}
+
+std::string describeFont(const Typeface& face, const char* text) {
+    constexpr std::string_view kRegion = "{region}";
+    std::string description = face.description;
+    const std::size_t place = description.find(kRegion);
+    return place == description.npos ? description : description.replace(place, kRegion.size(), guessRegion(text));
 }
 
 // Without hinting a text has the same shape and size at every density.
-PangoLayout* makeUnhintedLayout(const char* language) {
+PangoLayout* makeUnhintedLayout() {
     const auto context = owned(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref);
     const auto options = owned(cairo_font_options_create(), cairo_font_options_destroy);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     pango_cairo_context_set_font_options(context.get(), options.get());
     pango_context_set_round_glyph_positions(context.get(), FALSE);
-    pango_context_set_language(context.get(), pango_language_from_string(language));
+    // The user's locale must not sway the choice of fonts, or sizes would differ from one machine to the next.
+    pango_context_set_language(context.get(), pango_language_from_string("en"));
     return pango_layout_new(context.get());
 }
 
-void setFont(PangoLayout* layout, const TextStyle& style, const Typeface& face) {
-    const auto font = owned(pango_font_description_from_string(face.description.c_str()), pango_font_description_free);
+void setFont(PangoLayout* layout, const TextStyle& style, const std::string& description) {
+    const auto font = owned(pango_font_description_from_string(description.c_str()), pango_font_description_free);
     pango_font_description_set_absolute_size(font.get(), std::max(style.size, 1.f) * PANGO_SCALE);
     pango_layout_set_font_description(layout, font.get());
 
@@ -89,8 +95,8 @@ ShapedText::ShapedText(std::string_view text, const TextStyle& style, const Type
     : style_(style), face_(face) {
     if (text.empty()) return;
     const auto valid = owned(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())), g_free);
-    layout_.reset(makeUnhintedLayout(guessLanguage(valid.get())), g_object_unref);
-    setFont(layout_.get(), style, face);
+    layout_.reset(makeUnhintedLayout(), g_object_unref);
+    setFont(layout_.get(), style, describeFont(face, valid.get()));
     if (style.box.width > 0.f) {
         pango_layout_set_width(layout_.get(), pango_units_from_double(style.box.width / face.width));
         pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
@@ -131,8 +137,10 @@ Rect ShapedText::inkArea() const {
     for (const Line& line : lines_) {
         if (line.ink.size.empty()) continue;
         for (const Vec2 origin : {line.origin, line.origin + shadow}) {
-            const Vec2 low{std::floor(origin.x + line.ink.minX() - margin), std::floor(origin.y + line.ink.minY() - margin)};
-            const Vec2 high{std::ceil(origin.x + line.ink.maxX() + margin), std::ceil(origin.y + line.ink.maxY() + margin)};
+            const Vec2 low{std::floor(origin.x + line.ink.minX() - margin),
+                           std::floor(origin.y + line.ink.minY() - margin)};
+            const Vec2 high{std::ceil(origin.x + line.ink.maxX() + margin),
+                            std::ceil(origin.y + line.ink.maxY() + margin)};
             area = area.value_or(Rect{low, {}}).including(low).including(high);
         }
     }
@@ -148,9 +156,10 @@ Image ShapedText::paint(float pixelsPerUnit) const {
     Image image{pixelsFor(area.size.width), pixelsFor(area.size.height)};
     image.pixels.resize(static_cast<std::size_t>(image.width * image.height * kBytesPerPixel));
 
-    const auto surface = owned(cairo_image_surface_create_for_data(image.pixels.data(), CAIRO_FORMAT_ARGB32, image.width,
-                                                                   image.height, image.width * kBytesPerPixel),
-                               cairo_surface_destroy);
+    const auto surface =
+        owned(cairo_image_surface_create_for_data(image.pixels.data(), CAIRO_FORMAT_ARGB32, image.width, image.height,
+                                                  image.width * kBytesPerPixel),
+              cairo_surface_destroy);
     const auto canvas = owned(cairo_create(surface.get()), cairo_destroy);
     cairo_scale(canvas.get(), image.width / double{area.size.width}, image.height / double{area.size.height});
     cairo_translate(canvas.get(), -area.minX(), area.maxY());

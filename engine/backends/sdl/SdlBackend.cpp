@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/assets/AssetFolder.h"
+#include "engine/assets/Png.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/backends/WindowSize.h"
 #include "engine/backends/gl/GlRenderer.h"
@@ -44,6 +45,14 @@ void syncWithMonitor(SDL_Window* window) {
     SDL_GL_SetSwapInterval(mode.refresh_rate >= FramePacer::kFramesPerSecond - 1 ? 1 : 0);
 }
 
+void setIcon(SDL_Window* window, Files& files, const std::string& path) {
+    Image icon = png::decode(files.read(path).value_or(""));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon.pixels.empty()) SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 class SdlBackend::Machine {
@@ -59,6 +68,7 @@ public:
           audio_(openAudio(files_)),
           launchSize_(window_.sizeInPixels()) {
         SDL_SetWindowMinimumSize(window_.handle(), kShortestWindowSide, kShortestWindowSide);
+        setIcon(window_.handle(), files_, options.icon);
         SDL_StopTextInput();
         syncWithMonitor(window_.handle());
     }

@@ -18,6 +18,8 @@ public:
         std::string title;
         std::string version;
         std::string assetFolder;
+        // A path among the assets.
+        std::string icon;
         std::string dataFolder;
         // Empty for the user's own.
         std::string language;
