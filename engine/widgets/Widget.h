@@ -18,6 +18,9 @@ public:
 
     void onTouch(Callback callback) { callback_ = std::move(callback); }
 
+    // Tells the callback of a release, as a key that stands for this widget would; enabled or not.
+    void click() { tell(TouchPhase::Ended); }
+
     // A disabled widget also disables those inside it. Enabling sets bright; bright alone does not enable.
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = bright_ = enabled; }

@@ -1,0 +1,80 @@
+#include "game/ui/widgets/CaptionButton.h"
+
+#include "game/ui/Layout.h"
+
+namespace shoalkin {
+
+namespace {
+
+constexpr std::string_view kButtonImage = "ui/ui01/popup_bt.png";
+constexpr float kSideMargins = 36.f;
+constexpr float kCaptionLift = 3.f;
+
+constexpr float kJewelWidth = 52.f;
+constexpr LabelLook kPriceLook{.size = 25.f, .outline = Color{231, 88, 225}, .anchor = anchor::kTopLeft};
+
+struct IconRow {
+    float gap;       // between the icon and the caption
+    float lift;      // of the row above the button's middle
+    float iconLift;  // of the icon within the row
+};
+constexpr IconRow kPriceRow{10.f, kCaptionLift, 0.f};
+constexpr IconRow kAdRow{15.f, 5.f, -2.f};
+
+Ref<Label> makeCaption(std::string_view text, const ButtonStyle& style, float widthTaken) {
+    return makeLabel(text, {.size = style.captionSize,
+                            .outline = style.outline,
+                            .maxWidth = style.size.width - kSideMargins - widthTaken});
+}
+
+// The two share a node, so that the press feedback scales them about their common middle.
+CaptionParts addIconAndCaption(Button& button, const Ref<Sprite>& icon, std::string_view text, const ButtonStyle& style,
+                               const IconRow& layout) {
+    const float iconWidth = icon ? icon->boundingBox().size.width : 0.f;
+    const float captionStart = iconWidth + layout.gap;
+    const Ref<Label> caption = makeCaption(text, style, captionStart);
+
+    Node& row = *place(button, make<Node>(), button.contentSize().centre() + Vec2{0.f, layout.lift});
+    row.setAnchor(anchor::kMiddle);
+    row.setContentSize({captionStart + caption->width(), 0.f});
+    place(row, icon, {iconWidth / 2, layout.iconLift});
+    place(row, caption, {captionStart + caption->width() / 2, 0.f});
+    return {.caption = caption.get(), .icon = icon.get()};
+}
+
+}  // namespace
+
+Button& addTintedButton(Node& parent, const ButtonStyle& style, Vec2 position) {
+    const Ref<Button> button = GameButtonMgr::fnCreateBtn(
+        {kButtonImage, kButtonImage, kButtonImage}, {.nineSlice = true, .skipPopupFolder = true, .skipPrefix = true});
+    button->setContentSize(style.size);
+    tintButton(*button, style.color, style.disabledColor.value_or(style.color));
+    return *place(parent, button, position);
+}
+
+void tintButton(Button& button, Color color, Color disabledColor) {
+    button.normalImage().setColor(color);
+    button.pressedImage().setColor(color);
+    button.disabledImage().setColor(disabledColor);
+}
+
+Label& addCaption(Button& button, std::string_view text, const ButtonStyle& style) {
+    return *place(button, makeCaption(text, style, 0.f), button.contentSize().centre() + Vec2{0.f, kCaptionLift});
+}
+
+CaptionParts addPricedCaption(Button& button, std::string_view text, std::string_view price, const ButtonStyle& style) {
+    const Ref<Sprite> jewel = GameImageMgr::fnCreateImgAtCash("goods_01.png");
+    if (!jewel) return {};
+    scaleToWidth(*jewel, kJewelWidth);
+    CaptionParts parts = addIconAndCaption(button, jewel, text, style, kPriceRow);
+    parts.count = &addLabel(*jewel, price, jewel->contentSize().centre() + Vec2{2.f, 0.f}, kPriceLook);
+    parts.count->setScale(1.f / jewel->scale());
+    return parts;
+}
+
+CaptionParts addAdCaption(Button& button, std::string_view text, const ButtonStyle& style) {
+    const Ref<Sprite> mark = GameImageMgr::fnCreateImg("common/ad_btn.png", {.skipPopupFolder = true});
+    return addIconAndCaption(button, mark, text, style, kAdRow);
+}
+
+}  // namespace shoalkin
