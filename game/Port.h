@@ -20,6 +20,12 @@ void connectPort(Interface& (*find)()) {
     singleton<PortSocket<Interface>>().find = find;
 }
 
+// For a port that a singleton answers.
+template <class Interface, class Answer>
+void connectSingleton() {
+    connectPort<Interface>([]() -> Interface& { return singleton<Answer>(); });
+}
+
 template <class Interface>
 Interface& port() {
     const auto find = singleton<PortSocket<Interface>>().find;

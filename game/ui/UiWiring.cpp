@@ -34,11 +34,6 @@ public:
     void refreshSignInRow() override { popups().fnGamePopupGooglePlayUpdateCount(); }
 };
 
-template <class Interface, class Answer>
-void connectSingleton() {
-    connectPort<Interface>([]() -> Interface& { return singleton<Answer>(); });
-}
-
 }  // namespace
 
 void wireUi() {

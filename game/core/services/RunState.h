@@ -12,7 +12,6 @@ namespace shoalkin {
 
 class Aquarium;
 class BackGroundPlay;
-class EffectLayer;
 class GameTitle;
 class PuzzlePlay;
 struct tagAQUARIUMDECODATA;
@@ -62,8 +61,6 @@ public:
     void setViewChange(engine::Sprite* value) { viewChange_ = value; }
     BackGroundPlay* getSpriteBackReal() const { return spriteBackReal_; }
     void setSpriteBackReal(BackGroundPlay* value) { spriteBackReal_ = value; }
-    EffectLayer* getEffectLayer() const { return effectLayer_; }
-    void setEffectLayer(EffectLayer* value) { effectLayer_ = value; }
     engine::Node* getgridNodeTarget() const { return gridNodeTarget_; }
     void setgridNodeTarget(engine::Node* value) { gridNodeTarget_ = value; }
 
@@ -251,7 +248,6 @@ private:
     PuzzlePlay* puzzlePlay_ = nullptr;
     engine::Sprite* viewChange_ = nullptr;
     BackGroundPlay* spriteBackReal_ = nullptr;
-    EffectLayer* effectLayer_ = nullptr;
     engine::Node* gridNodeTarget_ = nullptr;
 
     eGAME_STATE gameState_ = eGAME_STATE_INIT;

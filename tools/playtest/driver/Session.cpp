@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Layer.h"
+#include "game/core/app/Application.h"
 #include "tools/playtest/driver/OptionalAssets.h"
 #include "tools/playtest/driver/TreeDump.h"
 
@@ -37,7 +38,11 @@ Session::~Session() {
 }
 
 void Session::launch() {
-    startEmpty();  // PENDING: shoalkin::makeApplication()
+    if (isRunning()) throw Failure("the game is already running");
+    if (!host().target) standIn();
+    startEngine();
+    application_ = shoalkin::makeApplication();
+    if (!application_->applicationDidFinishLaunching()) throw Failure("the game would not start");
 }
 
 void Session::startEmpty() {

@@ -38,9 +38,9 @@ protected:
 
     HostFixture() {
         standIn();
-        connectPort<RunState>([]() -> RunState& { return singleton<RunState>(); });
-        connectPort<HostPlayer>([]() -> HostPlayer& { return singleton<Player>(); });
-        connectPort<HostPopups>([]() -> HostPopups& { return singleton<Popups>(); });
+        connectSingleton<RunState, RunState>();
+        connectSingleton<HostPlayer, Player>();
+        connectSingleton<HostPopups, Popups>();
     }
 
     // The arguments of every call of a host method so far.

@@ -16,7 +16,7 @@ struct Switches final : SoundOptions {
 class GameSoundTest : public EngineTest {
 protected:
     GameSoundTest() {
-        connectPort<SoundOptions>([]() -> SoundOptions& { return singleton<Switches>(); });
+        connectSingleton<SoundOptions, Switches>();
     }
 
     void passMilliseconds(int count) { clock().advance(count / 1000.0); }

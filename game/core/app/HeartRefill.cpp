@@ -1,0 +1,31 @@
+#include "game/core/app/HeartRefill.h"
+
+#include "game/core/services/RunState.h"
+#include "game/core/user/GameUserData.h"
+#include "game/ui/GameUIMgr.h"
+
+namespace shoalkin {
+namespace {
+
+constexpr int kFullHearts = Hearts::kFull;
+
+void Update_Heart() {
+    if (userData().refillHearts()) uiMgr().fnUpdateHeartAction(true);
+}
+
+} // namespace
+
+void tickHearts() {
+    const bool begunWithFullHearts = runState().fnIsPuzzleGame() && runState().getPreHeartCount() == kFullHearts;
+    if (begunWithFullHearts && userData().getHeartCnt() == kFullHearts - 1) return userData().fnSet_LastTimeToMinusHeart();
+    Update_Heart();
+}
+
+void returnSpentHeart() {
+    GameUserData& player = userData();
+    if (player.fnUpdate_HeartCount() < kFullHearts) player.fnAdd_HeartCount(1);
+    player.fnUpdate_HeartCount();
+    uiMgr().fnUpdateHeartAction(true);
+}
+
+} // namespace shoalkin

@@ -1,0 +1,53 @@
+#include "game/core/app/Wiring.h"
+
+#include "game/aquarium_screen/GameAquariumUI.h"
+#include "game/core/app/CoreAdapters.h"
+#include "game/core/app/GameBase.h"
+#include "game/core/app/ScreenAdapters.h"
+#include "game/core/app/TankForwarder.h"
+#include "game/puzzle_screen/GamePlayUI.h"
+#include "game/puzzle_screen/UIOptions.h"
+#include "game/ui/Makers.h"
+#include "game/ui/UiWiring.h"
+
+namespace shoalkin {
+namespace {
+
+void wireCore() {
+    connectSingleton<RunState, GameBase>();
+    connectSingleton<GameRoot, GameBase>();
+    connectSingleton<PlayerProgress, GameUserData>();
+    connectSingleton<SoundOptions, PlayerSoundOptions>();
+    connectSingleton<HostPlayer, PlayerForHost>();
+    connectSingleton<DataHost, HostForData>();
+}
+
+void wirePuzzle() {
+    connectSingleton<StageTally, BoardTally>();
+    registerHud<PuzzleHud, GamePlayUI>();
+    registerHud<OptionPanel, UIOptions>();
+}
+
+void wireAquarium() {
+    connectSingleton<TankAccess, TankForwarder>();
+    connectSingleton<TankLoader, TankForwarder>();
+    registerHud<AquariumHud, GameAquariumUI>();
+}
+
+void wireTutorial() {
+    connectSingleton<TutorialPort, GameTutorialMgr>();
+    connectSingleton<GuidePort, GameGuideMgr>();
+    connectSingleton<TutorialProgress, TutorialForPlayer>();
+}
+
+} // namespace
+
+void wireGame() {
+    wireCore();
+    wireUi();
+    wirePuzzle();
+    wireAquarium();
+    wireTutorial();
+}
+
+} // namespace shoalkin
