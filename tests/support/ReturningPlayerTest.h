@@ -2,6 +2,7 @@
 // guides, so that nothing comes up unasked.
 #pragma once
 
+#include "desktop/host/StandInHost.h"
 #include "game/core/services/GameRoot.h"
 #include "game/core/services/RunState.h"
 #include "tests/support/GameTest.h"
@@ -11,13 +12,22 @@ namespace shoalkin {
 class ReturningPlayerTest : public GameTest {
 protected:
     ReturningPlayerTest() {
-        for (const char* key : {"UserFirstSetting", "Terms", "Google", "Sound", "BGM", "Notice", "guide07", "guide11", "guide18", "guide19"}) {
+        for (const char* key : {"UserFirstSetting", "Terms", "Google", "Sound", "BGM", "Notice", "guide07", "guide11",
+                                "guide18", "guide19"}) {
             store().setBool(key, true);
         }
-        for (const auto& [key, value] : {std::pair{"Tutorial", 10000}, {"AquariumTheme", 1}, {"CoinCount", 500}, {"JewelryCount", 27}, {"HeartCount", 5}, {"AttenceGift", 1}, {"FIrstPackageShowCount", 2}}) {
+        for (const auto& [key, value] : {std::pair{"Tutorial", 10000},
+                                         {"AquariumTheme", 1},
+                                         {"CoinCount", 500},
+                                         {"JewelryCount", 27},
+                                         {"HeartCount", 5},
+                                         {"AttenceGift", 1},
+                                         {"FIrstPackageShowCount", 2}}) {
             store().setInt(key, value);
         }
         store().setInt("LastLoginDay", clock().localNow().tm_mday);
+        // With no copy in the cloud, the game would make the first one and say so.
+        standIn().savedGame = "(Version_1";
     }
 
     // Before the launch.
@@ -26,7 +36,8 @@ protected:
     static eGAME_STATE state() { return runState().geteGameState(); }
 
     void waitForState(eGAME_STATE wanted) {
-        if (!waitUntil([wanted] { return state() == wanted; })) throw playtest::Failure("the game stays in state " + std::to_string(state()));
+        if (!waitUntil([wanted] { return state() == wanted; }))
+            throw playtest::Failure("the game stays in state " + std::to_string(state()));
     }
 
     void launchToAquarium() {
@@ -41,4 +52,4 @@ protected:
     }
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -17,7 +17,8 @@ protected:
         for (const auto& call : host().callsTo("fnNotificationSettingJNI")) {
             const std::vector<std::string> texts = call.texts();
             const std::tm time = clock().toLocal(std::stoll(texts[3]));
-            reminders.push_back(stringf("%s %d-%d %d:%02d", texts[2].c_str(), time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min));
+            reminders.push_back(stringf("%s %d-%d %d:%02d", texts[2].c_str(), time.tm_mon + 1, time.tm_mday,
+                                        time.tm_hour, time.tm_min));
         }
         return reminders;
     }
@@ -30,7 +31,9 @@ TEST_F(StartUpTest, WalksOneStateAFrameToTheTitle) {
         frames(1);
         states.push_back(state());
     }
-    EXPECT_THAT(states, ElementsAre(eGAME_STATE_GOOGLE_LOGIN, eGAME_STATE_MEMORY_CHECK, eGAME_STATE_SOUND, eGAME_STATE_DATA_LOADING, eGAME_STATE_AD_LOADING, eGAME_STATE_UI_LOADING, eGAME_STATE_LOCAL_PUSH, eGAME_STATE_TITLE, eGAME_STATE_TITLE));
+    EXPECT_THAT(states, ElementsAre(eGAME_STATE_GOOGLE_LOGIN, eGAME_STATE_MEMORY_CHECK, eGAME_STATE_SOUND,
+                                    eGAME_STATE_DATA_LOADING, eGAME_STATE_AD_LOADING, eGAME_STATE_UI_LOADING,
+                                    eGAME_STATE_LOCAL_PUSH, eGAME_STATE_TITLE, eGAME_STATE_TITLE));
     EXPECT_THAT(host().callsTo("fnProgressVisibleJNI").back().texts(), ElementsAre("false"));
     EXPECT_TRUE(runState().getFromTItle());
 }
@@ -56,6 +59,7 @@ TEST_F(StartUpTest, AKoreanPlayerWaitsAtTheTermsUntilConsentIsGiven) {
 
 TEST_F(StartUpTest, AnEmptyCloudDoesNotHoldUpAFirstLaunch) {
     store().load({});
+    standIn().savedGame.clear();
     launch();
     wait(0.2);
     EXPECT_EQ(state(), eGAME_STATE_TITLE);
@@ -67,7 +71,8 @@ TEST_F(StartUpTest, SchedulesAReminderForEachComingNoon) {
     clock().setLocal(2025, 3, 28, 11, 59);
     launch();
     waitForState(eGAME_STATE_TITLE);
-    EXPECT_THAT(scheduledReminders(), ElementsAre("0 3-28 12:00", "1 3-29 12:00", "2 3-30 12:00", "3 3-31 12:00", "4 4-1 12:00", "5 4-2 12:00", "6 4-3 12:00", "7 4-4 12:00"));
+    EXPECT_THAT(scheduledReminders(), ElementsAre("0 3-28 12:00", "1 3-29 12:00", "2 3-30 12:00", "3 3-31 12:00",
+                                                  "4 4-1 12:00", "5 4-2 12:00", "6 4-3 12:00", "7 4-4 12:00"));
     EXPECT_THAT(host().callsTo("fnNotificationCancelJNI").front().texts(), ElementsAre("0"));
 
     host().calls.clear();
@@ -99,5 +104,5 @@ TEST_F(StartUpTest, NoResumeAdFollowsAnAdOrInterruptsTheTutorial) {
     EXPECT_THAT(host().callsTo("fnResumeShowJNI"), IsEmpty());
 }
 
-} // namespace
-} // namespace shoalkin
+}  // namespace
+}  // namespace shoalkin
