@@ -2,6 +2,8 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/StencilClip.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonFile.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ListView.h"
 #include "tests/support/GameTest.h"
@@ -43,7 +45,8 @@ protected:
     Pixels() { place<Sprite>({640, 360}, square(kSea)).setContentSize({1280, 720}); }
 
     void TearDown() override {
-        if (HasFailure()) screenshot(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+        if (HasFailure())
+            screenshot(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
     }
 
     template <class Kind, class... Arguments>
@@ -146,8 +149,32 @@ TEST_F(Pixels, AListClipsItsItemsEvenInACroppedWindowOfAnotherSize) {
     EXPECT_EQ(at(100, 100), kRed);
 }
 
+TEST_F(Pixels, ASkeletonsPicturesFollowItsBones) {
+    constexpr const char* kArm = R"({
+        "bones": [{"parent": -1, "pivot": [0, 0], "alpha": 1}, {"parent": 0, "pivot": [100, 0], "alpha": 1}],
+        "slots": [{"region": 0, "rect": [0, -10, 100, 20], "bones": [0], "additive": false},
+                  {"region": 1, "rect": [100, -10, 100, 20], "bones": [1], "additive": false}],
+        "animations": [{"name": "bend", "length": 1, "tracks": [
+            {"bone": 1, "channel": "rotate", "keys": [[0, 0, "linear"], [1, 90, "linear"]]}]}]})";
+    std::string problem;
+    auto data = parseSkeleton(kArm, "atlas 1\n0 0 100 100 upper\n0 0 100 100 lower\n", problem);
+    ASSERT_TRUE(data) << problem;
+    data->regions = {square(kRed), square(kGreen)};
+    place<Skeleton>({300, 300}, std::make_shared<SkeletonData>(*data)).setAnimation(0, "bend", false);
+    shoot();
+    EXPECT_EQ(at(350, 300), kRed);
+    EXPECT_EQ(at(480, 300), kGreen);
+
+    wait(1.5);
+    shoot();
+    EXPECT_EQ(at(350, 300), kRed);
+    EXPECT_EQ(at(480, 300), kSea);
+    EXPECT_EQ(at(400, 220), kGreen);
+}
+
 TEST_F(Pixels, OutlinedTextShowsRealGlyphsInEveryScript) {
-    const TextStyle style{.font = "fonts/BMJUA_ttf.ttf", .size = 80, .color = kGreen, .outlineColor = kRed, .outlineWidth = 4};
+    const TextStyle style{
+        .font = "fonts/BMJUA_ttf.ttf", .size = 80, .color = kGreen, .outlineColor = kRed, .outlineWidth = 4};
     // A missing glyph is a box with its code in it, as wide for one letter as for the next. The pairs differ in ink.
     const std::pair<const char*, const char*> sparseAndDense[] = {{"l", "M"}, {"그", "뷁"}, {"一", "魚"}, {"ا", "ش"}};
     std::vector<Rect> boxes;
