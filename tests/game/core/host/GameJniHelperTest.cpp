@@ -20,11 +20,11 @@ TEST_F(GameJniHelperTest, TheHostKnowsEveryRequestByItsNameAndSignature) {
           &GameJniHelper::fnEmailSupportJNI, &GameJniHelper::fnContactUs, &GameJniHelper::fnReviewGo,
           &GameJniHelper::fnWifiSettingWindowOpen, &GameJniHelper::fnKillApp, &GameJniHelper::fnMemoryCheck,
           &GameJniHelper::fnDeviceDPIHight, &GameJniHelper::fnGetDisPlayJNI, &GameJniHelper::fnPitchSoundLoad}) {
-        (bridge.*request)();
+        std::invoke(request, bridge);
     }
     for (const auto request : {&GameJniHelper::fnGoogleADMobSoundControll, &GameJniHelper::fnGoogleLoginOut,
                                &GameJniHelper::fnGoogleLoginOutAndLoadCloud, &GameJniHelper::fnProgressSetting}) {
-        (bridge.*request)(true);
+        std::invoke(request, bridge, true);
     }
     bridge.FirebaseAnalytics_SendLog("event", "name", "value");
     bridge.fnAchievementUnLock("id");
