@@ -1,9 +1,14 @@
 #include "tools/bake/Content.h"
 
+#include <algorithm>
+
 #include "tools/bake/Fingerprints.h"
 #include "tools/bake/art/ArtJobs.h"
 #include "tools/bake/base/Strings.h"
 #include "tools/bake/sound/SoundBaker.h"
+#include "tools/bake/stages/MapFiles.h"
+#include "tools/bake/stages/StageRules.h"
+#include "tools/bake/tables/TableRules.h"
 
 namespace bake {
 
@@ -14,9 +19,16 @@ Content::Content(std::string folder, Problems& problems)
     for (const SourceFile& source : readSources(folder_ + "/tables", ".csv")) {
         problems.attempt([&] { tables_.emplace_back(source); });
     }
+    for (const SourceFile& source : readSources(folder_ + "/stages", ".stage")) {
+        problems.attempt([&] {
+            const auto name = StageName::fromPath(source.name);
+            if (!name) throw SourceError({source.path}, "a stage is named like 012.stage or tuto_12.stage");
+            stages_.push_back({*name, readStage(source)});
+        });
+    }
 }
 
-std::vector<Job> Content::jobs(const Cache& cache, Problems& problems) const {
+std::vector<Job> Content::jobs(const Cache& cache, std::string_view mapKey, Problems& problems) const {
     std::vector<Job> jobs;
     // Music takes longest, so it starts first.
     addSoundJobs(cache, jobs);
@@ -24,10 +36,36 @@ std::vector<Job> Content::jobs(const Cache& cache, Problems& problems) const {
     jobs.push_back(readyJob({folder_ + "/texts"}, {{Texts::kAssetPath, texts_.bakedTable()}}));
     for (const Table& table : tables_)
         jobs.push_back(readyJob(table.place(), {{table.assetPath(), table.bakedText()}}));
+    for (const auto& [name, source] : stages_)
+        jobs.push_back(readyJob({source.lines.file}, mapFiles(source, name, mapKey)));
     for (const SourceFile& file : readSources(folder_ + "/files", "")) {
         jobs.push_back(readyJob({file.path}, {{file.name, file.text}}));
     }
     return jobs;
+}
+
+void Content::check(Problems& problems) const {
+    checkTables(tables_, texts_, folder_ + "/tables", problems);
+    checkParticleTextures(problems);
+    checkStages(problems);
+}
+
+void Content::checkStages(Problems& problems) const {
+    const std::vector<int> itemStages = itemGuideStages(tables_);
+    for (const auto& [name, source] : stages_) {
+        checkStage(source, name, problems);
+        if (!name.demonstration && std::ranges::count(itemStages, name.number) > 0)
+            checkItemGuideStage(source, problems);
+    }
+}
+
+void Content::checkParticleTextures(Problems& problems) const {
+    for (const ArtFile& file : art_) {
+        for (const ParticleSource& particles : file.particles) {
+            if (!findPictureFile(art_, particles.texture))
+                problems.add(particles.place, "there is no picture " + particles.texture);
+        }
+    }
 }
 
 void Content::addSoundJobs(const Cache& cache, std::vector<Job>& jobs) const {

@@ -22,7 +22,7 @@ using engine::SkeletonData;
 using engine::Vec2;
 
 constexpr int kStills = 7;
-constexpr float kLargestStill = 360;
+constexpr float kLargestStill = 200;
 
 // Lays the stills of one strip out alike.
 struct Framing {

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "game/board/map/TovinXMLEncryptHelper.h"
 #include "tools/bake/Content.h"
 #include "tools/bake/cli/Review.h"
 #include "tools/bake/jobs/AssetTree.h"
@@ -14,6 +15,7 @@ struct Options {
     std::string content = "content";
     std::string output;
     std::string cache = Cache::defaultFolder();
+    std::string mapKey{shoalkin::kDefaultMapKey};
     bool check = false;
     ReviewOptions review;
 };
@@ -25,6 +27,9 @@ void describe(CLI::App& app, Options& options) {
         ->capture_default_str();
     app.add_option("--output", options.output, "Bring this asset folder up to date");
     app.add_option("--cache", options.cache, "Where slow results are kept")->capture_default_str();
+    app.add_option("--map-key", options.mapKey,
+                   "Encrypt the maps with this key; the game's MapFileKey setting must match")
+        ->envname("SHOALKIN_MAP_KEY");
     app.add_flag("--check", options.check, "Test the rules for tables and stages");
     app.add_option("--contact-sheets", options.review.folder, "Draw the art into this folder, a sheet for each source");
     app.add_option("--only", options.review.only, "Show only art whose name or source holds one of these words");
@@ -35,7 +40,8 @@ void describe(CLI::App& app, Options& options) {
 void run(const Options& options, Problems& problems) {
     const Cache cache(options.cache);
     const Content content(options.content, problems);
-    const std::vector<Job> jobs = content.jobs(cache, problems);
+    const std::vector<Job> jobs = content.jobs(cache, options.mapKey, problems);
+    if (options.check) content.check(problems);
     if (!options.review.folder.empty()) {
         for (const std::string& path : writeContactSheets(content.art(), options.review, cache, problems)) {
             std::puts(path.c_str());

@@ -4,14 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "tools/bake/base/Asset.h"
 #include "tools/bake/base/Problems.h"
 
 namespace bake {
-
-struct Asset {
-    std::string path;  // from the asset root
-    std::string bytes;
-};
 
 // A slow step whose result goes to the cache, and that several jobs may share.
 struct Preparation {

@@ -1,5 +1,7 @@
 #include "tools/bake/tables/Table.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "tools/bake/base/Strings.h"
@@ -52,27 +54,30 @@ std::vector<int> Table::Row::integers(std::string_view column, char separator) c
 }
 
 Table::Table(const SourceFile& source) : assetPath_(source.name), place_{source.path} {
-    std::vector<std::string> columns;
     Place place = place_;
     for (const std::string& line : splitLines(source.text)) {
         ++place.line;
         if (trim(line).empty() || line == "#" || line.starts_with("# ")) continue;
         const std::vector<std::string> cells = splitCells(line, place);
-        if (columns.empty()) {
-            columns = cells;
+        if (columns_.empty()) {
+            columns_ = cells;
             header_ = line;
             place_ = place;
             continue;
         }
-        if (cells.size() != columns.size()) {
-            throw SourceError(place, fmt::format("the row has {} cells for {} columns", cells.size(), columns.size()));
+        if (cells.size() != columns_.size()) {
+            throw SourceError(place, fmt::format("the row has {} cells for {} columns", cells.size(), columns_.size()));
         }
         Row& row = rows_.emplace_back();
         row.place = place;
         row.line_ = line;
-        for (size_t i = 0; i < cells.size(); ++i) row.cells_.emplace_back(columns[i], cells[i]);
+        for (size_t i = 0; i < cells.size(); ++i) row.cells_.emplace_back(columns_[i], cells[i]);
     }
-    if (columns.empty()) throw SourceError(place_, "the table has no header");
+    if (columns_.empty()) throw SourceError(place_, "the table has no header");
+}
+
+bool Table::hasColumn(std::string_view name) const {
+    return std::ranges::count(columns_, name) > 0;
 }
 
 std::string Table::bakedText() const {

@@ -34,6 +34,7 @@ public:
     const std::string& assetPath() const { return assetPath_; }
     const Place& place() const { return place_; }
     const std::vector<Row>& rows() const { return rows_; }
+    bool hasColumn(std::string_view name) const;
     // With CR LF line ends.
     std::string bakedText() const;
 
@@ -41,6 +42,7 @@ private:
     std::string assetPath_;
     Place place_;
     std::string header_;
+    std::vector<std::string> columns_;
     std::vector<Row> rows_;
 };
 
