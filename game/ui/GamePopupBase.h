@@ -38,7 +38,8 @@ public:
     virtual void fnUpdateHeartAction(bool /*flag*/) {}
     // For the kinds that answer the back key with a button of their own: by default, the close button.
     virtual void pressOwnButton();
-    // The back key or a touch outside is about to close the popup.
+    // The back key or a touch outside is about to close the popup: the sell popup lets its fish swim
+    // on, and the element demonstration starts the stage or its lesson.
     virtual void onDismissed() {}
     // For the creature list: the page that it shows.
     virtual int get_Current_CreatureListType() const { return 0; }

@@ -6,32 +6,16 @@
 #include "game/core/services/GameRoot.h"
 #include "game/core/services/RunState.h"
 #include "tests/support/GameTest.h"
+#include "tools/playtest/driver/ReturningPlayer.h"
 
 namespace shoalkin {
 
 class ReturningPlayerTest : public GameTest {
 protected:
-    ReturningPlayerTest() {
-        for (const char* key : {"UserFirstSetting", "Terms", "Google", "Sound", "BGM", "Notice", "guide07", "guide11",
-                                "guide18", "guide19"}) {
-            store().setBool(key, true);
-        }
-        for (const auto& [key, value] : {std::pair{"Tutorial", 10000},
-                                         {"AquariumTheme", 1},
-                                         {"CoinCount", 500},
-                                         {"JewelryCount", 27},
-                                         {"HeartCount", 5},
-                                         {"AttenceGift", 1},
-                                         {"FIrstPackageShowCount", 2}}) {
-            store().setInt(key, value);
-        }
-        store().setInt("LastLoginDay", clock().localNow().tm_mday);
-        // With no copy in the cloud, the game would make the first one and say so.
-        standIn().savedGame = "(Version_1";
-    }
+    ReturningPlayerTest() { playtest::makeReturningPlayer(*this); }
 
     // Before the launch.
-    void setClears(int count) { store().setString("GameClearData", "0@" + std::to_string(count) + "@0@0@0"); }
+    void setClears(int count) { playtest::storeClears(*this, count); }
 
     static eGAME_STATE state() { return runState().geteGameState(); }
 

@@ -43,13 +43,20 @@ NineSlice* attachPanel(Node& frame, const Ref<NineSlice>& panel, const Rect& are
     return place(frame, panel, area.centre());
 }
 
-// What the tinted frame cannot carry itself: its shadow, and the light on its title band.
-void dressFrame(Node& frame) {
+void castShadow(Node& frame) {
     const Size size = frame.contentSize();
-    if (Node* shadow = addPanel(frame, "popup_shadow.png", size + Size{40.f, 40.f}, size.centre() + Vec2{0.f, -8.f})) {
-        shadow->setLocalZ(-1);
+    Node* shadow = addPanel(frame, "popup_shadow.png", size + Size{40.f, 40.f}, size.centre() + Vec2{0.f, -8.f});
+    if (shadow) shadow->setLocalZ(-1);
+}
+
+// A tint can only darken, so the light on the title band is laid over the frame.
+void lightTitleBand(Node& frame) {
+    const Vec2 topLeft = frame.contentSize().at(0.f, 1.f);
+    if (NineSlice* sheen = place(frame, makePanel("popup_sheen.png", {{40.f, 40.f}, {120.f, 20.f}}), topLeft)) {
+        sheen->setAnchor(anchor::kTopLeft);
+        sheen->setContentSize({frame.width(), sheen->height()});
     }
-    if (Sprite* trim = addFrame(frame, "popup_trim.png", size.at(0.f, 1.f))) trim->setAnchor(anchor::kTopLeft);
+    if (Sprite* trim = addFrame(frame, "popup_trim.png", topLeft)) trim->setAnchor(anchor::kTopLeft);
 }
 
 ListView& addList(Node& parent, const ListStyle& style, float barMargin) {
@@ -91,7 +98,8 @@ void FramedPopup::fnCreateCurtain(bool fullScreen) {
 
 void FramedPopup::fnCreatePopupBase(std::string_view title, const FrameStyle& style) {
     if (!adoptFrame(makePanel(kFrameImage), style.size, style.color)) return;
-    dressFrame(*PopupBG);
+    castShadow(*PopupBG);
+    if (style.bandHeight > 0.f) lightTitleBand(*PopupBG);
 
     const Vec2 corner = style.innerMargin.centre();
     const float topMargin = style.bandHeight != 0.f ? style.bandHeight : corner.y;

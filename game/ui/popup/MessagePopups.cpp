@@ -1,7 +1,6 @@
 #include "game/ui/popup/MessagePopups.h"
 
 #include "game/ui/Layout.h"
-#include "game/ui/PopupArgs.h"
 #include "game/ui/Texts.h"
 
 namespace shoalkin {
@@ -15,7 +14,7 @@ constexpr LabelLook kTextMessage{.size = 35.f, .color = kMessageColor};
 
 }  // namespace
 
-void GamePopupMessageBox::fnInit() {
+void GamePopupMessageBox::initUI() {
     fnCreateCurtain();
     if (Curtain) Curtain->setColor(kBlack);
     fnCreatePopupBase(" ");
@@ -27,8 +26,7 @@ void GamePopupMessageBox::fnInit() {
                      PopupBG->contentSize().at(0.5f, 0.515f), 49);
 }
 
-void GamePopupMessageBox::fnFill() {
-    const auto& message = args<MessageArgs>();
+void GamePopupMessageBox::fnBluePopupShow(const MessageArgs& message) {
     if (Curtain) {
         Curtain->setOpacity(static_cast<int>(message.curtainOpacity));
         Curtain->setVisible(true);
@@ -51,8 +49,7 @@ void GamePopupTextPopup::fnInit() {
         &addLabel(*PopupInBG, textOf(text_id::kPlaceholder), {PopupInBG->width() / 2, aboveButton}, kTextMessage);
 }
 
-void GamePopupTextPopup::fnFill() {
-    const auto& message = args<MessageArgs>();
+void GamePopupTextPopup::fnUpdate(const MessageArgs& message) {
     setTitle(message.title);
     if (message_) fitText(*message_, message.text, kTextMessage.size, kMessageWidth);
 }

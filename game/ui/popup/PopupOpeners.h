@@ -78,7 +78,7 @@ public:
     void fnGamePopupReview();
     void fnGamePopupOpinion();
 
-    // Opens a popup that takes no arguments by its number alone, as the gallery does for those that no opener shows.
+    // For tools: opens a popup that takes no arguments, without any extra step of its own opener.
     void openByNumber(ePOPUP_NUMBER number) { open(number); }
 
     // Refreshes the creature list and the theme list, whose rows keep the HUD's red dots, and builds

@@ -21,6 +21,24 @@ struct IconRow {
 constexpr IconRow kPriceRow{10.f, kCaptionLift, 0.f};
 constexpr IconRow kAdRow{15.f, 5.f, -2.f};
 
+// The gloss is drawn as a part of the button, since a child would swell with the press feedback and a
+// highlight in the picture itself would take the tint.
+class GlossyButton : public Button {
+public:
+    explicit GlossyButton(const SpriteFrame& face) : Button(face, face, face) { setNineSlice(); }
+
+protected:
+    void draw(DrawList& list, const Affine& toWorld, Color tint) override {
+        Button::draw(list, toWorld, tint);
+        gloss_->setContentSize(contentSize());
+        gloss_->setPosition(contentSize().centre());
+        drawPart(*gloss_, list, toWorld, kWhite.withAlpha(tint.a));
+    }
+
+private:
+    Ref<NineSlice> gloss_ = make<NineSlice>(SpriteFrame::named("popup_bt_gloss.png"));
+};
+
 Ref<Label> makeCaption(std::string_view text, const ButtonStyle& style, float widthTaken) {
     return makeLabel(text, {.size = style.captionSize,
                             .outline = style.outline,
@@ -45,11 +63,11 @@ CaptionParts addIconAndCaption(Button& button, const Ref<Sprite>& icon, std::str
 }  // namespace
 
 Button& addTintedButton(Node& parent, const ButtonStyle& style, Vec2 position) {
-    const Ref<Button> button = GameButtonMgr::fnCreateBtn(
-        {kButtonImage, kButtonImage, kButtonImage}, {.nineSlice = true, .skipPopupFolder = true, .skipPrefix = true});
-    button->setContentSize(style.size);
-    tintButton(*button, style.color, style.disabledColor.value_or(style.color));
-    return *place(parent, button, position);
+    auto& button = parent.add<GlossyButton>(SpriteFrame::fromFile(kButtonImage));
+    button.setContentSize(style.size);
+    button.setPosition(position);
+    tintButton(button, style.color, style.disabledColor.value_or(style.color));
+    return button;
 }
 
 void tintButton(Button& button, Color color, Color disabledColor) {

@@ -35,7 +35,7 @@ struct CaptionParts {
     Label* count = nullptr;
 };
 
-// As yet without a caption.
+// "ui/ui01/popup_bt.png" with its gloss, as yet without a caption.
 Button& addTintedButton(Node& parent, const ButtonStyle& style, Vec2 position);
 void tintButton(Button& button, Color color, Color disabledColor);
 

@@ -21,9 +21,13 @@ Scenario::Scenario(const ScenarioOptions& options) : options_(options) {
 
 void Scenario::play(const std::string& path) {
     include(path);
+    requireAssets(path);
+}
+
+void Scenario::requireAssets(const std::string& subject) {
     const std::vector<std::string> missing = missingAssets();
     if (missing.empty() || options_.allowMissingAssets) return;
-    throw Failure(fmt::format("{}: missing assets: {}", path, fmt::join(missing, ", ")));
+    throw Failure(fmt::format("{}: missing assets: {}", subject, fmt::join(missing, ", ")));
 }
 
 void Scenario::include(const std::string& path) {

@@ -24,6 +24,8 @@ public:
 
     // Plays a whole scenario, then checks that no asset was missing. A Failure names the file and the line.
     void play(const std::string& path);
+    // Fails, naming `subject`, if an asset has been missing and the options do not allow that.
+    void requireAssets(const std::string& subject);
     // Plays the steps of a file, found from the folder of the one being played.
     void include(const std::string& path);
     // Performs what is left of a step as a line of its own.
