@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -31,7 +32,20 @@ void setBox(void (*glFunction)(GLint, GLint, GLsizei, GLsizei), const Rect& pixe
 Rect toPixels(const Rect& area, const Rect& world, const Rect& viewport) {
     const float across = viewport.size.width / world.size.width, up = viewport.size.height / world.size.height;
     const Vec2 offset = area.origin - world.origin;
-    return {viewport.origin + Vec2{offset.x * across, offset.y * up}, {area.size.width * across, area.size.height * up}};
+    return {viewport.origin + Vec2{offset.x * across, offset.y * up},
+            {area.size.width * across, area.size.height * up}};
+}
+
+// How many pixels the whole texture would cover, at the scale of the batch's most shrunken triangle.
+float leastPixelsCovered(const DrawList& list, const DrawList::Batch& batch) {
+    float least = std::numeric_limits<float>::infinity();
+    for (std::size_t i = batch.first; i < batch.first + batch.count; i += 3) {
+        const Vertex &a = list.vertices()[i], &b = list.vertices()[i + 1], &c = list.vertices()[i + 2];
+        const float area = std::abs((b.position - a.position).cross(c.position - a.position));
+        const float share = std::abs((b.uv - a.uv).cross(c.uv - a.uv));
+        if (area > 0.f && share > 0.f) least = std::min(least, area / share);
+    }
+    return least * list.pixelsPerUnit() * list.pixelsPerUnit();
 }
 
 void describe(GlProgram::Attribute attribute, GLint components, GLenum type, std::size_t offset) {
@@ -70,7 +84,7 @@ void GlRenderer::draw(const DrawList& list, const Rect& viewport) {
         if (batch.clip != clip) applyClip(list, clip = batch.clip, viewport);
         // The alpha of the target stays 1 under every blend, or a compositor would show the desktop through it.
         glBlendFuncSeparate(toGl(batch.blend.source), toGl(batch.blend.destination), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        drawBatch(batch);
+        drawBatch(list, batch);
     }
 }
 
@@ -103,12 +117,12 @@ void GlRenderer::writeStencil(const DrawList& list, const DrawList::Stencil& ste
     glStencilFunc(GL_NEVER, kInsideStencil, kAllBits);
     glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
     alphaTest_.use(list.visibleRect(), stencil.alphaThreshold);
-    for (const DrawList::Batch& batch : stencil.shape) drawBatch(batch);
+    for (const DrawList::Batch& batch : stencil.shape) drawBatch(list, batch);
     plain_.use(list.visibleRect());
 }
 
-void GlRenderer::drawBatch(const DrawList::Batch& batch) {
-    textures_.bind(batch.texture);
+void GlRenderer::drawBatch(const DrawList& list, const DrawList::Batch& batch) {
+    textures_.bind(batch.texture, leastPixelsCovered(list, batch));
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
 }
 

@@ -22,7 +22,7 @@ private:
     void uploadVertices(const DrawList& list);
     void applyClip(const DrawList& list, int clip, const Rect& viewport);
     void writeStencil(const DrawList& list, const DrawList::Stencil& stencil);
-    void drawBatch(const DrawList::Batch& batch);
+    void drawBatch(const DrawList& list, const DrawList::Batch& batch);
 
     GlProgram plain_{GlProgram::Variant::Plain};
     GlProgram alphaTest_{GlProgram::Variant::AlphaTest};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
@@ -9,6 +10,7 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kBytesPerTexel = 4;
 constexpr std::size_t kBudgetBytes = std::size_t{80} << 20;
 constexpr std::uint64_t kIdleFramesBeforeEviction = 300;
 // Coarser levels would mix a sheet's frames with their neighbours.
@@ -24,17 +26,15 @@ Image onePixel(std::uint8_t level) {
     return {1, 1, {level, level, level, level}};
 }
 
-GLuint upload(const Image& image, bool mipmaps) {
+GLuint upload(const Image& image) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kCoarsestMipmap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     return name;
 }
 
@@ -44,7 +44,7 @@ GLuint upload(const Image& image, bool mipmaps) {
 class GlTextures::Resident final : public Texture::Upload {
 public:
     Resident(GlTextures& owner, const Image& image)
-        : owner_(&owner), name_(upload(image, owner.mipmaps_)), bytes_(image.pixels.size()) {
+        : owner_(&owner), name_(upload(image)), bytes_(image.pixels.size()) {
         owner.residents_.insert(this);
         owner.residentBytes_ += bytes_;
     }
@@ -53,9 +53,12 @@ public:
     bool isEvicted() const { return !owner_; }
     std::uint64_t lastDrawn() const { return lastDrawn_; }
 
-    void bind() {
+    // Mipmaps cost memory, and much time on a software driver, so only what shrinks below half size gets them.
+    void bind(float pixelsCovered) {
         glBindTexture(GL_TEXTURE_2D, name_);
         lastDrawn_ = owner_->frame_;
+        const auto texels = static_cast<float>(bytes_ / kBytesPerTexel);
+        useMipmaps(owner_->supportsMipmaps_ && pixelsCovered < texels / 4);
     }
 
     void evict() {
@@ -67,19 +70,29 @@ public:
     }
 
 private:
+    void useMipmaps(bool use) {
+        if (std::exchange(usesMipmaps_, use) == use) return;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, use ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        if (std::exchange(hasMipmaps_, true)) return;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kCoarsestMipmap);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+
     GlTextures* owner_;
     GLuint name_;
     std::size_t bytes_;
     std::uint64_t lastDrawn_ = 0;
+    bool hasMipmaps_ = false;
+    bool usesMipmaps_ = false;
 };
 
-GlTextures::GlTextures() : mipmaps_(supportsMipmaps()), white_({1, 1}, [] { return onePixel(255); }) {}
+GlTextures::GlTextures() : supportsMipmaps_(supportsMipmaps()), white_({1, 1}, [] { return onePixel(255); }) {}
 
 GlTextures::~GlTextures() {
     while (!residents_.empty()) (*residents_.begin())->evict();
 }
 
-void GlTextures::bind(Texture* texture) {
+void GlTextures::bind(Texture* texture, float pixelsCovered) {
     Texture& drawn = texture ? *texture : white_;
     const auto resident = [&] { return static_cast<Resident*>(drawn.upload().get()); };
     if (!resident() || resident()->isEvicted()) {
@@ -88,7 +101,7 @@ void GlTextures::bind(Texture* texture) {
         if (image.pixels.empty()) image = onePixel(0);
         drawn.upload() = std::make_unique<Resident>(*this, image);
     }
-    resident()->bind();
+    resident()->bind(pixelsCovered);
 }
 
 void GlTextures::makeRoom() {

@@ -17,8 +17,9 @@ public:
     GlTextures& operator=(const GlTextures&) = delete;
 
     void beginFrame() { ++frame_; }
-    // Null binds plain white.
-    void bind(Texture* texture);
+    // Null binds plain white. `pixelsCovered` is how many pixels of the screen the whole texture would cover at the
+    // smallest scale at which it is about to be drawn.
+    void bind(Texture* texture, float pixelsCovered);
 
 private:
     class Resident;
@@ -28,7 +29,7 @@ private:
     std::unordered_set<Resident*> residents_;
     std::size_t residentBytes_ = 0;
     std::uint64_t frame_ = 0;
-    bool mipmaps_;
+    bool supportsMipmaps_;
     Texture white_;
 };
 

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
@@ -18,6 +20,23 @@ constexpr int kAllChannels = -1;
 constexpr int kNoChannel = -1;
 constexpr int kForever = -1;
 constexpr std::size_t kShortestMusicFile = 200'000;
+
+// Sound drivers that find no device print pages of complaints by themselves.
+class MutedErrorStream {
+public:
+    MutedErrorStream() {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        ::dup2(nowhere, STDERR_FILENO);
+        ::close(nowhere);
+    }
+    ~MutedErrorStream() {
+        ::dup2(usual_, STDERR_FILENO);
+        ::close(usual_);
+    }
+
+private:
+    int usual_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -34,6 +53,7 @@ void logUndecodable(std::string_view path) {
 }  // namespace
 
 MixerAudio::MixerAudio(Files& files) : files_(files) {
+    const MutedErrorStream muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         const std::string reason = Mix_GetError();

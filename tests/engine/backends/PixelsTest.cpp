@@ -95,6 +95,15 @@ TEST_F(Pixels, SpritesStandUprightAndBlendAsAsked) {
     EXPECT_THAT(at(900, 100), Near(Color{0, 148, 50}));
 }
 
+TEST_F(Pixels, AShrunkenPictureKeepsItsThinLinesAndAFullSizedOneItsEdges) {
+    const SpriteFrame stripes = picture(200, [](int x, int) { return x % 4 == 0 ? kWhite : kBlack; });
+    place<Sprite>({100, 100}, stripes).setScale(0.24f);
+    place<Sprite>({400, 100}, stripes);
+    shoot();
+    for (int x = 80; x < 120; ++x) EXPECT_THAT(at(x, 100), Near(Color{64, 64, 64})) << x;
+    EXPECT_EQ(count(kWhite, {{300, 0}, {200, 200}}), 50 * 200);
+}
+
 TEST_F(Pixels, ANineSliceKeepsItsBorderAtAnySize) {
     const auto framed = picture(60, [](int x, int y) { return std::min({x, y, 59 - x, 59 - y}) < 10 ? kRed : kGreen; });
     place<NineSlice>({400, 300}, framed).setContentSize({600, 200});
