@@ -36,7 +36,8 @@ constexpr const char* kOpenedBeforeKey = "IsFirstOpened";
 constexpr float kStartItemDelay = 0.1f;
 
 void InitForPuzzlePlay_Sprite() {
-    for (const char* sheet : {"play/blocks.plist", "effect/effect.plist", "ui/ui01.plist", "ui/ui02.plist", "ui/ui03.plist", "ui/ui04.plist"}) {
+    for (const char* sheet : {"play/blocks.plist", "effect/effect.plist", "ui/ui01.plist", "ui/ui02.plist",
+                              "ui/ui03.plist", "ui/ui04.plist"}) {
         frameCache().loadSheet(sheet);
     }
 }
@@ -45,7 +46,8 @@ void InitForPuzzlePlay_Sprite() {
 void initForPuzzlePlay_Spine() {
     SpineManager& skeletons = SpineManager::getShareSpineManager();
     skeletons.Read_SpineData("spine/dynamite/", "dynamite");
-    for (const char* name : {"balloon", "boat", "01", "02", "03", "04", "05"}) skeletons.Read_SpineData("spine/effect/", name);
+    for (const char* name : {"balloon", "boat", "01", "02", "03", "04", "05"})
+        skeletons.Read_SpineData("spine/effect/", name);
 }
 
 void fnCoinUpdate() {
@@ -73,15 +75,17 @@ void cutCoinFlightShortOnRequest() {
 
 // A tutorial that has begun here would go on, and store its step, although the loaded player has finished it.
 void endLessons() {
-    if (tutorial().getTutorialNum() != eTUTORIAL_NUM_NONE && tutorial().isFinished()) tutorial().fnNextTutorial(eTUTORIAL_NUM_FINISH);
+    if (tutorial().getTutorialNum() != eTUTORIAL_NUM_NONE && tutorial().isFinished())
+        tutorial().fnNextTutorial(eTUTORIAL_NUM_FINISH);
     if (guides().getGuideIndex() != eGUIDE_KIND_NONE) GameGuideMgr::getShareGameGuideMgr().fnGuildFinishNow();
 }
 
 bool bringsStartItems(const GameUserData& player) {
-    return player.getIsUsedStartItem_1() || player.getIsUsedStartItem_2() || player.getIsUsedStartItem_3() || player.getIsUsedStartItem_Ads() != 0 || player.getPresentStack() != 0;
+    return player.getIsUsedStartItem_1() || player.getIsUsedStartItem_2() || player.getIsUsedStartItem_3() ||
+           player.getIsUsedStartItem_Ads() != 0 || player.getPresentStack() != 0;
 }
 
-} // namespace
+}  // namespace
 
 GameBase::GameBase() {
     schedule("fnCycle", [this](float dt) { fnCycle(dt); });
@@ -133,17 +137,14 @@ void GameBase::fnCycle(float dt) {
 
 void GameBase::tickCurrentState(float dt) {
     switch (geteGameState()) {
-    case eGAME_STATE_TITLE:
-        return tickTankFront(dt);
-    case eGAME_STATE_AQUARIUM:
-        tickTankFront(dt);
-        setEMotionLockTimer(std::max(getEMotionLockTimer() - dt, 0.f));
-        cloud_messages::announceReload();
-        return idleGuide_.tick(dt);
-    case eGAME_STATE_PUZZLE:
-        return setGuideKind5View(kIdleGuideSeconds);
-    default:
-        return states_.advanceStartUp(dt);
+        case eGAME_STATE_TITLE: return tickTankFront(dt);
+        case eGAME_STATE_AQUARIUM:
+            tickTankFront(dt);
+            setEMotionLockTimer(std::max(getEMotionLockTimer() - dt, 0.f));
+            cloud_messages::announceReload();
+            return idleGuide_.tick(dt);
+        case eGAME_STATE_PUZZLE: return setGuideKind5View(kIdleGuideSeconds);
+        default: return states_.advanceStartUp(dt);
     }
 }
 
@@ -192,7 +193,9 @@ void GameBase::abandonScreens() {
     screens_.removeTank();
 }
 
-eGAME_NAME GameBase::fnGetGameNameAtGameState() const { return fnIsPuzzleGame() ? eGAME_NAME_PUZZLE : eGAME_NAME_NONE; }
+eGAME_NAME GameBase::fnGetGameNameAtGameState() const {
+    return fnIsPuzzleGame() ? eGAME_NAME_PUZZLE : eGAME_NAME_NONE;
+}
 
 bool GameBase::isTermsShow() {
     if (settings().getBool(kTermsKey)) return false;
@@ -202,22 +205,30 @@ bool GameBase::isTermsShow() {
     return false;
 }
 
-void GameBase::fnNotificationSetting() { local_notifications::schedule(); }
+void GameBase::fnNotificationSetting() {
+    local_notifications::schedule();
+}
 
-void GameBase::fnNotificationCancel() { local_notifications::cancel(); }
+void GameBase::fnNotificationCancel() {
+    local_notifications::cancel();
+}
 
 bool GameBase::getIsGame_PlayAction() const {
     return hasPlayActionFlag() || (getPuzzlePlay() && getPuzzlePlay()->getIsEnddingAction());
 }
 
-bool GameBase::isTutoBlock() const { return getPuzzlePlay() && BoardResources::introducesElement(getPuzzlePlay()->getMapIndex()); }
+bool GameBase::isTutoBlock() const {
+    return getPuzzlePlay() && BoardResources::introducesElement(getPuzzlePlay()->getMapIndex());
+}
 
 bool GameBase::isTutoGuide() const {
     if (!getPuzzlePlay()) return false;
     const int stage = getPuzzlePlay()->getMapIndex();
-    return std::ranges::any_of(std::initializer_list{Feature::Gauge, Feature::Item1, Feature::Item2, Feature::Item3}, [stage](Feature feature) {
-        return stage >= gameData().unlockLevel(feature) && !userData().isLessonDone(feature);
-    });
+    return std::ranges::any_of(
+        std::initializer_list<Feature>{Feature::Gauge, Feature::Item1, Feature::Item2, Feature::Item3},
+        [stage](Feature feature) {
+            return stage >= gameData().unlockLevel(feature) && !userData().isLessonDone(feature);
+        });
 }
 
 void GameBase::StartItem_Maker() {
@@ -232,12 +243,16 @@ bool GameBase::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void GameBase::onTouchMoved(const Touch& touch) { routeTouch(TouchPhase::Moved, touch); }
+void GameBase::onTouchMoved(const Touch& touch) {
+    routeTouch(TouchPhase::Moved, touch);
+}
 
-void GameBase::onTouchEnded(const Touch& touch) { routeTouch(TouchPhase::Ended, touch); }
+void GameBase::onTouchEnded(const Touch& touch) {
+    routeTouch(TouchPhase::Ended, touch);
+}
 
 void GameBase::onKeyReleased(Key key) {
     if (key == Key::Back) answerBackKey();
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin
