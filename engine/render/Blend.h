@@ -2,7 +2,15 @@
 
 namespace engine {
 
-enum class BlendFactor { Zero, One, SourceColor, SourceAlpha, OneMinusSourceAlpha, DestinationColor };
+enum class BlendFactor {
+    Zero,
+    One,
+    SourceColor,
+    SourceAlpha,
+    OneMinusSourceAlpha,
+    DestinationColor,
+    OneMinusDestinationColor
+};
 
 // How a picture is mixed with what lies under it. Textures and vertex colours are premultiplied.
 struct Blend {
@@ -17,5 +25,6 @@ inline constexpr Blend kAdditiveBlend{BlendFactor::SourceAlpha, BlendFactor::One
 // Adds the picture's light in proportion to its alpha, where kAdditiveBlend weighs it by the alpha once more.
 inline constexpr Blend kLightBlend{BlendFactor::One, BlendFactor::One};
 inline constexpr Blend kGlowBlend{BlendFactor::SourceColor, BlendFactor::One};
+inline constexpr Blend kScreenBlend{BlendFactor::OneMinusDestinationColor, BlendFactor::One};
 
 }  // namespace engine

@@ -1,0 +1,66 @@
+// The numbers, sets and skipped steps in which one use of the board differs from another.
+// The defaults are those of a stage; the demonstration board names what it changes. They are
+// grouped so that each piece of the board sees only its own.
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "game/board/rules/Chance.h"
+#include "game/board/rules/MatchFinder.h"
+#include "game/board/rules/MoveFinder.h"
+
+namespace shoalkin {
+
+struct LayoutTraits {
+    Vec2 cellPitch{75.f, 75.f};
+    float statueInset = 37.5f;
+    Range vanishDelay{0.5f, 1.f};
+    Range glintWait{1.5f, 3.f};
+    bool clampColours = true;  // seven or more colours play as five
+    bool floorMoves = true;    // the moves left never read below 0
+};
+
+struct SwapTraits {
+    float seconds = 0.15f;
+    // Of the two, the block that grows passes over the other.
+    float movedScale = 0.322f;
+    float otherScale = 0.598f;
+    KindSet flashKinds = kMatchingKinds;
+};
+
+struct MatchTraits {
+    JoinRule squareSides = JoinRule::PlainUnlocked;
+    bool scanSkipsLocked = true;
+    MoveRule moves;
+    // What counts as a ready match on a new board.
+    KindSet startCheckKinds = kMatchingKinds;
+    JoinRule startCheckRule = JoinRule::Plain;
+    bool startCheckSquares = true;
+};
+
+struct FallTraits {
+    // Each frame the speed grows by a fixed step and by itself over this divisor.
+    float accelDivisor = 40.f;
+    float speedCap = 1600.f;
+    bool clampSpeed = true;  // a speed past the cap is set back to it
+    bool respectLocks = true;
+    bool feedWalksAllDirections = false;
+    bool strict202 = false;  // no slide up to the right while the cell ahead is being filled
+    bool snapHome = true;
+};
+
+struct BlastTraits {
+    bool removalHitsBox = true;
+    bool tintOnRemove = true;
+};
+
+struct BoardTraits {
+    LayoutTraits layout;
+    SwapTraits swap;
+    MatchTraits match;
+    FallTraits fall;
+    BlastTraits blast;
+};
+
+inline constexpr BoardTraits kStageTraits{};
+
+}  // namespace shoalkin
