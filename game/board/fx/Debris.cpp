@@ -60,24 +60,24 @@ void throwPieces(Node& parent, const Debris& debris, Launch launch) {
     if (debris.onStart) parent.run(after(debris.delay, debris.onStart));
 }
 
-Action launchShaped(Sprite& piece, int cornerIndex, const DebrisSpec& spec) {
+Action launchShaped(Sprite& piece, int cornerIndex, const DebrisSpec& shape) {
     const ShapedCorner& corner = kShapedCorners[cornerIndex];
     const bool straightDown = cornerIndex == 0;
-    if (spec.scale.low != spec.scale.high) piece.setScale(piece.scale() * spec.scale.draw());
+    if (shape.scale.low != shape.scale.high) piece.setScale(piece.scale() * shape.scale.draw());
 
-    Vec2 offset{spec.startOffset.draw(), spec.startOffset.draw()};
+    Vec2 offset{shape.startOffset.draw(), shape.startOffset.draw()};
     if (corner.side.y < 0) offset = {std::trunc(offset.x), std::trunc(offset.y)};
     piece.setPosition(piece.position() + Vec2{corner.side.x * offset.x, corner.side.y * offset.y});
 
     const float side = cosmeticRng().between(0, 1) == 1 ? 1.f : -1.f;
-    const float hop = std::trunc(wholeBetween(corner.leastHop, corner.mostHop) * spec.hopFactor);
-    const float fallSeconds = (straightDown ? 0.5f : spec.fallTime.draw()) * spec.hopTimeFactor;
-    const float drift = Range{spec.drift.low, spec.drift.high * corner.driftReach}.draw() * spec.driftFactor * 2;
-    const float turnRoot = spec.turnTime.draw();
-    return spawn(driftBy(spec.driftTime.draw() * spec.driftTimeFactor, straightDown ? drift : drift * side),
-                 hopAndFall(hop, spec.hopTime.draw() * spec.hopTimeFactor, corner.depth, fallSeconds),
-                 sequence(delay(spec.fadeWait.draw() * spec.fadeFactor), fadeOut(0.1f)),
-                 rotateBy(spec.spinTimeFactor * 0.6f, wholeBetween(560, 720)),
+    const float hop = std::trunc(wholeBetween(corner.leastHop, corner.mostHop) * shape.hopFactor);
+    const float fallSeconds = (straightDown ? 0.5f : shape.fallTime.draw()) * shape.hopTimeFactor;
+    const float drift = Range{shape.drift.low, shape.drift.high * corner.driftReach}.draw() * shape.driftFactor * 2;
+    const float turnRoot = shape.turnTime.draw();
+    return spawn(driftBy(shape.driftTime.draw() * shape.driftTimeFactor, straightDown ? drift : drift * side),
+                 hopAndFall(hop, shape.hopTime.draw() * shape.hopTimeFactor, corner.depth, fallSeconds),
+                 sequence(delay(shape.fadeWait.draw() * shape.fadeFactor), fadeOut(0.1f)),
+                 rotateBy(shape.spinTimeFactor * 0.6f, wholeBetween(560, 720)),
                  rotateBy(turnRoot * turnRoot, side * wholeBetween(200, 400)));
 }
 
@@ -97,9 +97,9 @@ void throwDebris(Node& parent, const Debris& debris, DebrisWeight weight, float 
     });
 }
 
-void throwDebris(Node& parent, const Debris& debris, const DebrisSpec& spec) {
+void throwDebris(Node& parent, const Debris& debris, const DebrisSpec& shape) {
     throwPieces(parent, debris,
-                [&](Sprite& piece, int cornerIndex, int) { return launchShaped(piece, cornerIndex, spec); });
+                [&](Sprite& piece, int cornerIndex, int) { return launchShaped(piece, cornerIndex, shape); });
 }
 
 void Make_fragment_Effect_NoGravity(Node& parent, std::string_view prefix, int images, int count, float wait, Vec2 at) {

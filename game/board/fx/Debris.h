@@ -41,7 +41,7 @@ enum class DebrisWeight { Light, Heavy };
 
 // Each repeat hops higher than the one before, and `spread` raises them all.
 void throwDebris(Node& parent, const Debris& debris, DebrisWeight weight, float spread);
-void throwDebris(Node& parent, const Debris& debris, const DebrisSpec& spec);
+void throwDebris(Node& parent, const Debris& debris, const DebrisSpec& shape);
 
 // Scraps that drift apart without falling. They cycle through the pictures `prefix` + 01 to `images`.
 void Make_fragment_Effect_NoGravity(Node& parent, std::string_view prefix, int images, int count, float wait, Vec2 at);

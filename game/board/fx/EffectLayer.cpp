@@ -197,9 +197,9 @@ void EffectLayer::Make_Break_Effect_Big(Debris debris, float spread) {
     throwDebris(*this, debris, DebrisWeight::Heavy, spread);
 }
 
-void EffectLayer::Make_Break_Effect_Big_New(Debris debris, const DebrisSpec& spec) {
+void EffectLayer::Make_Break_Effect_Big_New(Debris debris, const DebrisSpec& shape) {
     debris.at = toLocal(debris.at);
-    throwDebris(*this, debris, spec);
+    throwDebris(*this, debris, shape);
 }
 
 void EffectLayer::MakeEffect(Vec2 at, std::string_view frame, float scale) {

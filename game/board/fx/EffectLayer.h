@@ -70,7 +70,7 @@ public:
 
     void Make_Break_Effect(Debris debris, float spread);
     void Make_Break_Effect_Big(Debris debris, float spread);
-    void Make_Break_Effect_Big_New(Debris debris, const DebrisSpec& spec);
+    void Make_Break_Effect_Big_New(Debris debris, const DebrisSpec& shape);
 
     void MakeEffect(Vec2 at, std::string_view frame, float scale);
     void MakeEffect_Particle(Vec2 at, std::string_view file, float scale);
