@@ -1,3 +1,4 @@
+// The layer on which the start items are shown flying onto the board. It lasts for the whole run.
 #pragma once
 
 #include "engine/scene/Node.h"
@@ -5,7 +6,6 @@
 
 namespace shoalkin {
 
-// The layer on which the start items fly onto the board before play.
 class BackGroundPlay : public Node {};  // PENDING
 
-} // namespace shoalkin
+}  // namespace shoalkin
