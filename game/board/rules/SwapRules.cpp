@@ -85,6 +85,13 @@ bool Check_Block_MoveAble(const BoardState& state, Cell first, Cell second) {
            Check_Block_MoveAble_Match3(state, second);
 }
 
+bool isSwapAccepted(BoardState& state, Cell from, Cell to) {
+    std::swap(state[from], state[to]);
+    const bool accepted = Check_Block_MoveAble(state, from, to);
+    std::swap(state[from], state[to]);
+    return accepted;
+}
+
 bool Check_EnumType_for_FiveMatch(const BoardState& state, ENUM_BLOCK_TYPE colour) {
     return std::ranges::find(state.FiveMatchEnumTypes, colour) != state.FiveMatchEnumTypes.end();
 }

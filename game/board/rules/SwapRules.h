@@ -31,6 +31,9 @@ bool Check_Block_MoveAble_Match3(const BoardState& state, Cell cell);
 // Asked with the two records already exchanged.
 bool Check_Block_MoveAble(const BoardState& state, Cell first, Cell second);
 
+// The same question, asked before the exchange. The board is left as it was.
+bool isSwapAccepted(BoardState& state, Cell from, Cell to);
+
 // Whether a rainbow is already clearing the colour.
 bool Check_EnumType_for_FiveMatch(const BoardState& state, ENUM_BLOCK_TYPE colour);
 void setEnumType_for_FiveMatch(BoardState& state, ENUM_BLOCK_TYPE colour);

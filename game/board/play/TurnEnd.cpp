@@ -1,0 +1,96 @@
+#include "game/board/play/TurnEnd.h"
+
+#include <utility>
+
+#include "game/board/BlockRemover.h"
+#include "game/board/fx/BoardEffects.h"
+#include "game/board/fx/EffectLayer.h"
+#include "game/board/play/HintController.h"
+#include "game/board/play/Shuffler.h"
+#include "game/board/play/StageEnding.h"
+#include "game/board/play/StageIntro.h"
+#include "game/board/specials/BombBlast.h"
+#include "game/board/specials/MissileFlight.h"
+#include "game/core/services/GameSound.h"
+
+namespace shoalkin {
+namespace {
+
+constexpr float kPollSeconds = 0.1f;
+constexpr int kComboForPraise = 4;
+constexpr int kFewMoves = 5;
+
+constexpr std::pair<ENUM_SPECIAL_BLOCK_TYPE, int> kSecondBlastSizes[] = {{SPECIAL_BLOCK_TYPE_BOOM_WAIT, 2},
+                                                                         {SPECIAL_BLOCK_TYPE_BOOM_BIG_WAIT, 4}};
+
+}  // namespace
+
+bool TurnEnd::holdTurnOpen() {
+    if (fireWaitingBombs()) return true;
+    // A swap that is being shown restarts the fall when it ends, and its move has yet to be counted.
+    if (!Is_Actions() && !state_.BlockMoving) return false;
+    timeline_.postponeRestart(kPollSeconds);
+    return true;
+}
+
+bool TurnEnd::fireWaitingBombs() {
+    for (const auto& [special, size] : kSecondBlastSizes) {
+        if (state_.getBlockCount(BLOCK_TYPE_NONE, special) == 0) continue;
+        timeline_.after(0.f, [this, size = size] { ctx_.bombs.Boom_Crash_Part2(size); });
+        return true;
+    }
+    return false;
+}
+
+bool TurnEnd::Is_Actions() const {
+    return effectLayer().getEffectActionCount() > 0 || play_.missiles.anyInFlight() ||
+           state_.Check_SpecialLock_AllBlock() || state_.ItemActionLock || ctx_.remover.hasPendingHits() ||
+           timeline_.isRestartPending() || board_.hasAction(board_tag::kAreaChange);
+}
+
+// A statue's arrival brings the settle step round again.
+void TurnEnd::decide() {
+    if (state_.IsStatueAction) return;
+    if (board_.is_EndGame_Check()) return finishArea();
+    if (board_.getMoveCount() <= 0) return fail();
+    if (play_.hints.Find_Match_Possible_Block(false)) return handBack();
+    if (play_.shuffler.isHopeless()) return fail();
+    play_.shuffler.Suffle_Normal_Block();
+}
+
+void TurnEnd::finishArea() {
+    state_.IsStoneInfectionCrashed = state_.IsIceInfectionCrashed = true;
+    if (host_.isResultOpen()) return;
+    host_.setBusy(PlayAction::Both, true);
+    if (play_.intro.hasNextArea()) return play_.intro.changeArea();
+    play_.ending.advance();
+}
+
+void TurnEnd::fail() {
+    play_.shuffler.forgetFailures();
+    GameSound& sound = GameSound::getShareGameSound();
+    sound.fnBGMStop();
+    sound.fnPlaySoundEffect("sound/Fail Bubbles");
+    host_.openFail(state_.LoseCount);
+}
+
+void TurnEnd::handBack() {
+    state_.BlockScore = kBaseBlockScore;
+    host_.setBusy(PlayAction::Turn, false);
+    if (std::exchange(state_.ComboCount, 0) >= kComboForPraise && state_.TutoIndex == 0) showPraise(board_);
+    if (std::exchange(state_.startItemsOwed, false)) {
+        state_.IsEqualCrashAction = false;
+        return host_.placeStartItems();
+    }
+    if (state_.counters.DeleteBlockCount >= kFullGauge) host_.fireBubbleGun();
+}
+
+void TurnEnd::warnOfFewMoves() {
+    if (state_.isOnceAlert || !board_.header() || board_.getMoveCount() > kFewMoves) return;
+    if (host_.allMissionsChecked() || host_.isPopupOpen()) return;
+    state_.isOnceAlert = true;
+    playSound("sound/EFF_not_enough_move");
+    host_.warnOfFewMoves();
+}
+
+}  // namespace shoalkin
