@@ -18,6 +18,7 @@ public:
     void fnBackGroundEffect(eAQUARIUM_THEME) {}  // PENDING
     // Makes every fish and decoration visible.
     void showAllCreatures() {}  // PENDING
+    void hideAllCreatures() {}  // PENDING
 
     bool onTouchBegan(const Touch&) { return true; }  // PENDING
     void onTouchMoved(const Touch&) {}  // PENDING

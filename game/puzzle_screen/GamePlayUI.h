@@ -14,6 +14,7 @@ public:
     Vec2 getUIPosition(ePLAY_UI_POSITION) const override { return {}; }
     void setting_ItemUse(int) override {}
     bool getbIsUseItem() const override { return false; }
+    Node* missionIcon(int) const override { return nullptr; }
     Node* itemButton(int) const override { return nullptr; }
     void setting_MissionInfo(const MapDataLight&) override {}
     void Update_MissionCount() override {}

@@ -61,6 +61,7 @@ struct FakeTank final : TankAccess {
     void Sell_Deco(DecoBase*, eWHERE_SELL_CREATURE) override {}
     void fnCreatureNameChange() override {}
     void fnLowSpecificationOnOff() override {}
+    void hideCreatures() override {}
     bool isZoomingIn() override { return zooming; }
     void fnZoomInCameraNextStep() override {}
     void fnTreasureBoxConnectFishInit() override {}
@@ -164,6 +165,7 @@ struct FakePuzzleHud final : PuzzleHud {
     Vec2 getUIPosition(ePLAY_UI_POSITION) const override { return {}; }
     void setting_ItemUse(int) override {}
     bool getbIsUseItem() const override { return false; }
+    Node* missionIcon(int) const override { return nullptr; }
     Node* itemButton(int) const override { return nullptr; }
     void setting_MissionInfo(const MapDataLight&) override {}
     void Update_MissionCount() override {}

@@ -17,6 +17,7 @@ GLenum toGl(BlendFactor factor) {
         case BlendFactor::One: return GL_ONE;
         case BlendFactor::SourceColor: return GL_SRC_COLOR;
         case BlendFactor::SourceAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusDestinationColor: return GL_ONE_MINUS_DST_COLOR;
         case BlendFactor::OneMinusSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
         case BlendFactor::DestinationColor: return GL_DST_COLOR;
     }

@@ -62,7 +62,7 @@ void EndBonus::Make_SpecialBlock_GameSuccess() {
 void EndBonus::launchStreak(Cell cell, float wait) {
     const Vec2 from = board_.toLocal(host_.movesCounterPosition());
     BonusStreak streak = addBonusStreak(board_, from, state_.CellPos[cell]);
-    const Action landing = call(timeline_.guard([this, cell] { Make_SpecialBlock_MakeSpecialBlock(cell); }));
+    const Action landing = callIfSet(timeline_.guard([this, cell] { Make_SpecialBlock_MakeSpecialBlock(cell); }));
     streak.sprite.run(sequence(delay(wait), std::move(streak.flight), landing, removeSelf()));
     EndBonusSprites.push_back(streak.sprite);
     timeline_.aside(wait, [] { GameSound::getShareGameSound().PlaySound_Effect_Sound_ForMakeBubble(true); });

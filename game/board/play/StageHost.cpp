@@ -105,7 +105,7 @@ void StageHost::feedGauge(Vec2 from) {
     if (hud()) uiMgr().Make_GetAction_Icon("", from, hud()->getUIPosition(ePLAY_UI_POSITION_GAUGE_FILL), 1);
 }
 
-int StageHost::nextStage() const { return userData().fnGetGameClearCount(eGAME_NAME{}) + 1; }
+int StageHost::nextStage() const { return userData().fnGetGameClearCount(eGAME_NAME_PUZZLE) + 1; }
 
 int StageHost::firstUnclearedMap() const { return userData().Find_Now_MapIndex(); }
 

@@ -80,11 +80,6 @@ void endLessons() {
     if (guides().getGuideIndex() != eGUIDE_KIND_NONE) GameGuideMgr::getShareGameGuideMgr().fnGuildFinishNow();
 }
 
-bool bringsStartItems(const GameUserData& player) {
-    return player.getIsUsedStartItem_1() || player.getIsUsedStartItem_2() || player.getIsUsedStartItem_3() ||
-           player.getIsUsedStartItem_Ads() != 0 || player.getPresentStack() != 0;
-}
-
 }  // namespace
 
 GameBase::GameBase() {
@@ -234,7 +229,7 @@ bool GameBase::isTutoGuide() const {
 void GameBase::StartItem_Maker() {
     PuzzlePlay* board = getPuzzlePlay();
     if (!board) return;
-    if (!bringsStartItems(userData())) return board->StartItem_Action_End();
+    if (!userData().bringsStartItems()) return board->StartItem_Action_End();
     run(after(kStartItemDelay, whileAlive(*board, [board] { board->setting_StartItem_Action(); })));
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/aquarium/Aquarium.h"
 #include "game/board/PuzzlePlay.h"
+#include "game/board/fx/EffectLayer.h"
 #include "game/board/specials/BackGroundPlay.h"
 #include "game/core/app/GameTitle.h"
 #include "game/core/services/GameRoot.h"
@@ -25,7 +26,8 @@ void Screens::initForPuzzlePlay_BackReal() {
 }
 
 void Screens::InitForPuzzlePlay_EffectLayer() {
-    // PENDING: add effectLayer() at root_z::kBoardEffects, then call its initEffectLayer().
+    root_.addChild(effectLayer(), root_z::kBoardEffects);
+    effectLayer().initEffectLayer();
 }
 
 void Screens::showTank() {

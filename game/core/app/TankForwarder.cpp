@@ -66,6 +66,10 @@ void TankForwarder::fnLowSpecificationOnOff() {
     if (Aquarium* tank = anyTank()) tank->fnBackGroundEffect(userData().getAquariumTheme());
 }
 
+void TankForwarder::hideCreatures() {
+    if (Aquarium* tank = anyTank()) tank->hideAllCreatures();
+}
+
 bool TankForwarder::isZoomingIn() { return anyTank() && anyTank()->getZoominAction() != 0; }
 
 void TankForwarder::fnZoomInCameraNextStep() {

@@ -23,6 +23,7 @@ public:
     void Sell_Deco(DecoBase* deco, eWHERE_SELL_CREATURE where) override;
     void fnCreatureNameChange() override;
     void fnLowSpecificationOnOff() override;
+    void hideCreatures() override;
     bool isZoomingIn() override;
     void fnZoomInCameraNextStep() override;
     void fnTreasureBoxConnectFishInit() override;

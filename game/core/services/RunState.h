@@ -48,6 +48,7 @@ public:
  playActionFlags_[0] = first;
  playActionFlags_[1] = second;
 }
+    void setPlayActionFlag(int which, bool raised) { playActionFlags_[which] = raised; }
     bool hasPlayActionFlag() const { return playActionFlags_[0] || playActionFlags_[1]; }
 
     // The screens on show. Whoever removes one of these nodes clears its pointer in the same step.

@@ -49,6 +49,7 @@ public:
     virtual void Sell_Deco(DecoBase* deco, eWHERE_SELL_CREATURE where) = 0;
     virtual void fnCreatureNameChange() = 0;
     virtual void fnLowSpecificationOnOff() = 0;
+    virtual void hideCreatures() = 0;
     virtual bool isZoomingIn() = 0;
     virtual void fnZoomInCameraNextStep() = 0;
     virtual void fnTreasureBoxConnectFishInit() = 0;

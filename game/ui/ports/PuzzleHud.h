@@ -65,6 +65,8 @@ public:
     virtual Node* itemButton(int item) const = 0;
 
     virtual void setting_MissionInfo(const MapDataLight& stage) = 0;
+    // The icon of mission slot 0 to 2, while it has one.
+    virtual Node* missionIcon(int slot) const = 0;
     virtual void Update_MissionCount() = 0;
     // Pulses the icon of every open mission of that `eMISSION_TYPE`.
     virtual void Update_MissionCount2(int missionType) = 0;
