@@ -146,6 +146,12 @@ std::vector<Cell> slidingMoves(const MapData& area, Cell from) {
         // A block in the side cell bars the slide, and an open cell holds one as soon as the board is full.
         if (isOpen(area, side + flow) && !isOpen(area, side)) cells.push_back(side + flow);
     }
+    // Nothing slides into a cell that has a supply of its own.
+    std::erase_if(cells, [&](Cell cell) {
+        return std::ranges::count(area.CreatePointList, cell) > 0 ||
+               std::ranges::any_of(area.ConnectPointList,
+                                   [&](const LinkData& link) { return link.withinArea() && link.exit() == cell; });
+    });
     return cells;
 }
 
