@@ -18,7 +18,8 @@ std::string keyOf(std::string_view text, std::string_view font, const Values&...
 
 Size PangoRasteriser::measure(std::string_view text, const TextStyle& style) {
     if (extents_.size() >= kMostCacheEntries) extents_.clear();
-    const auto [entry, isNew] = extents_.try_emplace(keyOf(text, style.font, style.size, style.box.width, style.kerning));
+    const auto [entry, isNew] =
+        extents_.try_emplace(keyOf(text, style.font, style.size, style.box.width, style.kerning));
     if (isNew) entry->second = ShapedText(text, style, fonts_.find(style.font)).extent();
     return entry->second.boxFor(style);
 }

@@ -30,7 +30,8 @@ const std::vector<std::string>& CommandLine::list(const std::string& name, const
 
 const bool& CommandLine::flag(const std::string& name, const std::string& help) {
     const auto value = std::make_shared<bool>(false);
-    command_.add_flag_callback(name, [value] { *value = true; }, help);
+    command_.add_flag_callback(
+        name, [value] { *value = true; }, help);
     return *value;
 }
 

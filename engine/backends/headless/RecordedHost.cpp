@@ -36,7 +36,8 @@ void RecordedHost::deliverAnswers() {
 
 std::vector<RecordedHost::Call> RecordedHost::callsTo(std::string_view method) const {
     std::vector<Call> found;
-    std::ranges::copy_if(calls, std::back_inserter(found), [method](const Call& call) { return call.method == method; });
+    std::ranges::copy_if(calls, std::back_inserter(found),
+                         [method](const Call& call) { return call.method == method; });
     return found;
 }
 

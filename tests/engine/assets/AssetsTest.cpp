@@ -34,7 +34,8 @@ protected:
     Assets() {
         folder.write("secret.txt", "outside");
         folder.write("assets/data/table.csv", "table");
-        folder.write("assets/img/ui/sheet.plist", sheet(frame("a.png", "page.png", "0", "1") + frame("b.png", "page.png", "1", "1")));
+        folder.write("assets/img/ui/sheet.plist",
+                     sheet(frame("a.png", "page.png", "0", "1") + frame("b.png", "page.png", "1", "1")));
         png::save({2, 1, {255, 0, 0, 255, 200, 100, 0, 128}}, folder / "assets/img/ui/page.png");
     }
 
@@ -53,7 +54,8 @@ TEST_F(Assets, APathResolvesWithOrWithoutTheImageFolderAndNeverOutsideTheRoot) {
     for (const char* path : {"ui/page.png", "img/ui/page.png", "img/data/table.csv", "data/../data//table.csv"}) {
         EXPECT_TRUE(files().exists(path)) << path;
     }
-    for (const std::string& path : {folder / "secret.txt", {"../secret.txt"}, {"img/../../secret.txt"}, {"data"}, {""}}) {
+    for (const std::string& path :
+         {folder / "secret.txt", {"../secret.txt"}, {"img/../../secret.txt"}, {"data"}, {""}}) {
         EXPECT_FALSE(files().read(path)) << path;
     }
     EXPECT_EQ(files().read("img/data/table.csv"), "table");

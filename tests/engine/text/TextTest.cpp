@@ -29,7 +29,8 @@ TEST_F(Text, ABoxWrapsAndAlignsItsText) {
     EXPECT_EQ(measure("coral coral coral", {.size = 40, .box = {130, 0}}), (Size{130, 3 * 48}));
 
     const auto inkCentre = [](HAlign horizontal, VAlign vertical) {
-        return render("H", {.size = 40, .box = {400, 200}, .horizontal = horizontal, .vertical = vertical}).area.centre();
+        return render("H", {.size = 40, .box = {400, 200}, .horizontal = horizontal, .vertical = vertical})
+            .area.centre();
     };
     EXPECT_LT(inkCentre(HAlign::Centre, VAlign::Centre).distanceTo({200, 100}), 2);
     EXPECT_LT(inkCentre(HAlign::Left, VAlign::Top).distanceTo({14, 176}), 3);

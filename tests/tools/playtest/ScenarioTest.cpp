@@ -32,8 +32,7 @@ void openShop(Scenario& game, Step&) {
     }
 }
 
-const Verbs kVerbs{{"shop", "", openShop},
-                   {"load", "", [](Scenario&, Step& step) { Sprite::fromFile(step.word()); }}};
+const Verbs kVerbs{{"shop", "", openShop}, {"load", "", [](Scenario&, Step& step) { Sprite::fromFile(step.word()); }}};
 
 // What went wrong; empty when the scenario passes.
 std::string play(const std::string& steps) {

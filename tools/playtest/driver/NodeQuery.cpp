@@ -90,8 +90,8 @@ std::string pictureOf(const Node& node) {
 }
 
 std::string classOf(const Node& node) {
-    const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr),
-                                                      std::free);
+    const std::unique_ptr<char, void (*)(void*)> full(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
     const std::string name = full ? full.get() : "";
     return name.substr(name.rfind(':') + 1);
 }

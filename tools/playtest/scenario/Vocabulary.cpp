@@ -17,7 +17,8 @@ constexpr Comparison kComparisons[] = {
     {"<=", [](const Value& found, const Value& wanted) { return found.number() <= wanted.number(); }},
     {">", [](const Value& found, const Value& wanted) { return found.number() > wanted.number(); }},
     {">=", [](const Value& found, const Value& wanted) { return found.number() >= wanted.number(); }},
-    {"contains", [](const Value& found, const Value& wanted) { return found.text().find(wanted.text()) != std::string::npos; }},
+    {"contains",
+     [](const Value& found, const Value& wanted) { return found.text().find(wanted.text()) != std::string::npos; }},
 };
 
 Vec2 readPoint(Step& step) {

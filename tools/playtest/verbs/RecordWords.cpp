@@ -41,7 +41,8 @@ Value lastPage(Scenario& game, Step&) {
 const Verbs kVerbs{{"forget", "empty the records of sounds, host calls, message boxes and pages", forget}};
 
 const Probes kProbes{
-    {"played", "SOUND: how often", [](Scenario& game, Step& step) -> Value { return game.sounds().count(step.word()); }},
+    {"played", "SOUND: how often",
+     [](Scenario& game, Step& step) -> Value { return game.sounds().count(step.word()); }},
     {"music", "the file of the loop that is playing", music},
     {"called", "METHOD [\"ARGUMENT\"...]: how often the host was called with these first arguments", countHostCalls},
     {"message-box", "the text of the last one", lastMessageBox},
