@@ -58,7 +58,7 @@ public:
 private:
     struct Parts;
 
-    void arrive(Vec2 target, float floorTop);
+    void sinkTo(Vec2 target);
     void hangAtFixedPlace();
     void recordArrival(Vec2 target);
     void fnAddActionComplete();

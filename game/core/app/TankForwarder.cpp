@@ -7,20 +7,28 @@
 namespace shoalkin {
 namespace {
 
-Aquarium* anyTank() { return runState().getAquarium(); }
+Aquarium* anyTank() {
+    return runState().getAquarium();
+}
 
-Aquarium* tankInPlay() { return runState().geteGameState() == eGAME_STATE_AQUARIUM ? anyTank() : nullptr; }
+Aquarium* tankInPlay() {
+    return runState().geteGameState() == eGAME_STATE_AQUARIUM ? anyTank() : nullptr;
+}
 
-Aquarium* tankOnShow() { return runState().geteGameState() == eGAME_STATE_TITLE ? anyTank() : tankInPlay(); }
+Aquarium* tankOnShow() {
+    return runState().geteGameState() == eGAME_STATE_TITLE ? anyTank() : tankInPlay();
+}
 
-} // namespace
+}  // namespace
 
-bool TankForwarder::fnFishLoading(tagAQUARIUMFISHDATA* fish, eAQUARIUM_COLOR_KIND color, eAQUARIUM_FISH_SIZE_KIND size, eWHERE_ADD_CREATURE where) {
+bool TankForwarder::fnFishLoading(tagAQUARIUMFISHDATA* fish, eAQUARIUM_COLOR_KIND color, eAQUARIUM_FISH_SIZE_KIND size,
+                                  eWHERE_ADD_CREATURE where) {
     Aquarium* tank = tankOnShow();
     return tank && tank->fnFishLoading(fish, color, size, where);
 }
 
-bool TankForwarder::fnDecoLoading(tagAQUARIUMDECODATA* deco, eAQUARIUM_COLOR_KIND color, Vec2 position, eWHERE_ADD_CREATURE where) {
+bool TankForwarder::fnDecoLoading(tagAQUARIUMDECODATA* deco, eAQUARIUM_COLOR_KIND color, Vec2 position,
+                                  eWHERE_ADD_CREATURE where) {
     Aquarium* tank = tankOnShow();
     return tank && tank->fnDecoLoading(deco, color, position, where);
 }
@@ -29,7 +37,8 @@ void TankForwarder::fnFishFeeding(Button* feedButton) {
     if (Aquarium* tank = tankInPlay()) tank->fnFishFeeding(feedButton);
 }
 
-FishBase* TankForwarder::fnFindFish(const tagAQUARIUMFISHDATA* fish, eAQUARIUM_COLOR_KIND color, eAQUARIUM_FISH_SIZE_KIND size) {
+FishBase* TankForwarder::fnFindFish(const tagAQUARIUMFISHDATA* fish, eAQUARIUM_COLOR_KIND color,
+                                    eAQUARIUM_FISH_SIZE_KIND size) {
     Aquarium* tank = tankInPlay();
     return tank ? tank->fnFindFish(fish, color, size) : nullptr;
 }
@@ -38,9 +47,13 @@ void TankForwarder::fnEMotionListSetting(eMOTION_LIST mood) {
     if (Aquarium* tank = tankInPlay()) tank->fnEMotionListSetting(mood);
 }
 
-int TankForwarder::fnFishCount() { return anyTank() ? anyTank()->fnFishCount() : 0; }
+int TankForwarder::fnFishCount() {
+    return anyTank() ? anyTank()->fnFishCount() : 0;
+}
 
-DecoBase* TankForwarder::fnGuideDeco() { return anyTank() ? anyTank()->fnGuideDeco() : nullptr; }
+DecoBase* TankForwarder::fnGuideDeco() {
+    return anyTank() ? anyTank()->fnGuideDeco() : nullptr;
+}
 
 void TankForwarder::fnFishGotoInven(FishBase* fish) {
     if (Aquarium* tank = anyTank()) tank->fnFishGotoInvenAction(fish);
@@ -70,7 +83,9 @@ void TankForwarder::hideCreatures() {
     if (Aquarium* tank = anyTank()) tank->hideAllCreatures();
 }
 
-bool TankForwarder::isZoomingIn() { return anyTank() && anyTank()->getZoominAction() != 0; }
+bool TankForwarder::isZoomingIn() {
+    return anyTank() && anyTank()->isZoomingIn();
+}
 
 void TankForwarder::fnZoomInCameraNextStep() {
     if (Aquarium* tank = anyTank()) tank->fnZoomInCameraNextStep();
@@ -90,4 +105,4 @@ void TankForwarder::fnTreasureBoxNotOpenActionStart() {
     if (Aquarium* tank = anyTank()) tank->fnTreasureBoxNotOpenAction();
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin
