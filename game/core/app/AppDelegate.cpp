@@ -24,7 +24,7 @@ constexpr std::int64_t kEarliestPauseTime = 10001;
 constexpr std::int64_t kSecondsAwayBeforeAd = 30;
 constexpr std::int64_t kSecondsBetweenAds = 120;
 
-} // namespace
+}  // namespace
 
 bool AppDelegate::applicationDidFinishLaunching() {
     device().setWindowTitle(kViewName);
@@ -62,4 +62,4 @@ void AppDelegate::offerResumeAd() {
     tResumeADSTime = now;
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -24,4 +24,4 @@ private:
     bool bResume = true;
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -4,6 +4,8 @@
 
 namespace shoalkin {
 
-std::unique_ptr<engine::Application> makeApplication() { return std::make_unique<AppDelegate>(); }
+std::unique_ptr<engine::Application> makeApplication() {
+    return std::make_unique<AppDelegate>();
+}
 
-} // namespace shoalkin
+}  // namespace shoalkin

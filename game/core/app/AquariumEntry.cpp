@@ -36,7 +36,8 @@ void recordVisit(eGAME_STATE previous) {
 // Later gifts fall due with the daily reset; the very first does not wait for the next day.
 void markFirstAttendanceDue() {
     GameUserData& player = userData();
-    if (player.getAttenceGift() == 0 && player.fnGetGameClearCount(eGAME_NAME_PUZZLE) >= kClearsForAttendance) player.setAttence(true);
+    if (player.getAttenceGift() == 0 && player.fnGetGameClearCount(eGAME_NAME_PUZZLE) >= kClearsForAttendance)
+        player.setAttence(true);
 }
 
 AquariumOfferFacts gatherFacts() {
@@ -63,7 +64,9 @@ void onceRewardsHaveLanded(int tag, void (*open)()) {
     gameRoot().rootNode().run(after(runState().getWaitResultJewAction(), open), tag);
 }
 
-void openAttendance() { popups().fnGamePopupAttendance(); }
+void openAttendance() {
+    popups().fnGamePopupAttendance();
+}
 
 void openStarterPackage() {
     if (AquariumHud* hud = uiMgr().getGameAquariumUI()) hud->fnFirstPackageTutorial();
@@ -71,19 +74,14 @@ void openStarterPackage() {
 
 void present(AquariumOffer offer) {
     switch (offer) {
-    case AquariumOffer::None:
-        return;
-    case AquariumOffer::Attendance:
-        return onceRewardsHaveLanded(kDelayedAttendanceTag, openAttendance);
-    case AquariumOffer::CreatureListGuide:
-        return guides().fnGuideSetting(kCreatureListGuide);
-    case AquariumOffer::FirstRouletteGuide:
-        userData().fnRouletteFirstOpenUpdate();
-        return guides().fnGuideSetting(kFirstRouletteGuide);
-    case AquariumOffer::RouletteGoalGuide:
-        return guides().fnGuideSetting(kRouletteGoalGuide);
-    case AquariumOffer::StarterPackage:
-        return onceRewardsHaveLanded(kDelayedStarterOfferTag, openStarterPackage);
+        case AquariumOffer::None: return;
+        case AquariumOffer::Attendance: return onceRewardsHaveLanded(kDelayedAttendanceTag, openAttendance);
+        case AquariumOffer::CreatureListGuide: return guides().fnGuideSetting(kCreatureListGuide);
+        case AquariumOffer::FirstRouletteGuide:
+            userData().fnRouletteFirstOpenUpdate();
+            return guides().fnGuideSetting(kFirstRouletteGuide);
+        case AquariumOffer::RouletteGoalGuide: return guides().fnGuideSetting(kRouletteGoalGuide);
+        case AquariumOffer::StarterPackage: return onceRewardsHaveLanded(kDelayedStarterOfferTag, openStarterPackage);
     }
 }
 
@@ -97,7 +95,7 @@ void greetPlayer() {
     present(chooseOffer(gatherFacts()));
 }
 
-} // namespace
+}  // namespace
 
 void enterAquarium(Screens& screens, eGAME_STATE previous) {
     if (Aquarium* tank = runState().getAquarium()) tank->showAllCreatures();
@@ -114,4 +112,4 @@ void enterAquarium(Screens& screens, eGAME_STATE previous) {
     runState().setFromTItle(false);
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin

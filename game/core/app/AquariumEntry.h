@@ -10,4 +10,4 @@ class Screens;
 // finished, whichever gift, guide or offer is due.
 void enterAquarium(Screens& screens, eGAME_STATE previous);
 
-} // namespace shoalkin
+}  // namespace shoalkin

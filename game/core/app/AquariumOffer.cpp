@@ -11,11 +11,13 @@ constexpr int kClearsForSecondStarterOffer = 60;
 
 bool isStarterPackageDue(const AquariumOfferFacts& facts) {
     if (facts.popupOpen || facts.starterPackageTaken) return false;
-    if (facts.starterPackageShowings == 0) return facts.clears >= kClearsForFirstStarterOffer && facts.starterPackageState == StarterOffer::kNeverOffered;
-    return facts.starterPackageShowings == 1 && facts.clears >= kClearsForSecondStarterOffer && facts.starterPackageState == StarterOffer::kOver;
+    if (facts.starterPackageShowings == 0)
+        return facts.clears >= kClearsForFirstStarterOffer && facts.starterPackageState == StarterOffer::kNeverOffered;
+    return facts.starterPackageShowings == 1 && facts.clears >= kClearsForSecondStarterOffer &&
+           facts.starterPackageState == StarterOffer::kOver;
 }
 
-} // namespace
+}  // namespace
 
 AquariumOffer chooseOffer(const AquariumOfferFacts& facts) {
     if (facts.attendanceDue) return AquariumOffer::Attendance;
@@ -25,4 +27,4 @@ AquariumOffer chooseOffer(const AquariumOfferFacts& facts) {
     return isStarterPackageDue(facts) ? AquariumOffer::StarterPackage : AquariumOffer::None;
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin

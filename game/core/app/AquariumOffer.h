@@ -25,4 +25,4 @@ struct AquariumOfferFacts {
 
 AquariumOffer chooseOffer(const AquariumOfferFacts& facts);
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -17,14 +17,17 @@ namespace shoalkin {
 namespace {
 
 // Asking about a guide also tries to dismiss it, so the second answer may differ from the first.
-bool guideHoldsOn() { return guides().isGuide() && (guides().isGuide() || guides().getGuideIndex() == kIdleHintGuide); }
+bool guideHoldsOn() {
+    return guides().isGuide() && (guides().isGuide() || guides().getGuideIndex() == kIdleHintGuide);
+}
 
 void backFromAquarium() {
     if (tutorial().isFinished() && !guideHoldsOn()) popups().fnGamePopupExit();
 }
 
 bool isLevelBusy(const PuzzleHud& hud, const OptionPanel& options) {
-    return hud.getChecked_All_Mission() || gameRoot().getIsGame_PlayAction() || popups().fnPopupOpenCheck() || guides().isGuide() || options.getActionPlay();
+    return hud.getChecked_All_Mission() || gameRoot().getIsGame_PlayAction() || popups().fnPopupOpenCheck() ||
+           guides().isGuide() || options.getActionPlay();
 }
 
 void putItemAway(PuzzleHud& hud) {
@@ -64,7 +67,7 @@ void backFromLevel() {
     options->setShow_InGameOptionUI(false);
 }
 
-} // namespace
+}  // namespace
 
 void answerBackKey() {
     if (popups().fnBackKey()) return;
@@ -73,4 +76,4 @@ void answerBackKey() {
     if (state == eGAME_STATE_PUZZLE) backFromLevel();
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin

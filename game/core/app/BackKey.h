@@ -6,4 +6,4 @@ namespace shoalkin {
 // the aquarium screen; in a level it puts an armed item away, or else sets about leaving the level.
 void answerBackKey();
 
-} // namespace shoalkin
+}  // namespace shoalkin

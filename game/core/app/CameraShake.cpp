@@ -11,9 +11,11 @@ constexpr const char* kTickName = "Camera_Shaking";
 constexpr float kSeconds = 0.2f;
 constexpr float kReach = 50.f;
 
-} // namespace
+}  // namespace
 
-void CameraShake::start() { shaken_.schedule(kTickName, [this](float dt) { Camera_Shaking(dt); }); }
+void CameraShake::start() {
+    shaken_.schedule(kTickName, [this](float dt) { Camera_Shaking(dt); });
+}
 
 void CameraShake::Camera_Shaking(float dt) {
     shaken_.setPosition(Vec2{cosmeticRng().real(-kReach, kReach), cosmeticRng().real(-kReach, kReach)});
@@ -25,4 +27,4 @@ void CameraShake::Camera_Shaking(float dt) {
     shaken_.unschedule(kTickName);
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -21,4 +21,4 @@ private:
     float elapsed_ = 0.f;
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

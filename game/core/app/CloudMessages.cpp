@@ -1,9 +1,9 @@
 #include "game/core/app/CloudMessages.h"
 
-#include "game/ui/Texts.h"
 #include "game/core/services/GameRoot.h"
 #include "game/core/services/RunState.h"
 #include "game/ui/GamePopupMgr.h"
+#include "game/ui/Texts.h"
 
 namespace shoalkin::cloud_messages {
 namespace {
@@ -27,11 +27,13 @@ bool countDown(int (RunState::*get)() const, void (RunState::*set)(int)) {
     return frames == 1;
 }
 
-} // namespace
+}  // namespace
 
 void tickLoadAnswers() {
-    if (countDown(&RunState::getCloudLoadingDelayTime, &RunState::setCloudLoadingDelayTime)) gameRoot().fnCloudLoadGameReload(/*restart=*/true);
-    if (countDown(&RunState::getCloudLoadingFailDelayTime, &RunState::setCloudLoadingFailDelayTime)) tell(kTextLoadTitle, kTextLoadFailed);
+    if (countDown(&RunState::getCloudLoadingDelayTime, &RunState::setCloudLoadingDelayTime))
+        gameRoot().fnCloudLoadGameReload(/*restart=*/true);
+    if (countDown(&RunState::getCloudLoadingFailDelayTime, &RunState::setCloudLoadingFailDelayTime))
+        tell(kTextLoadTitle, kTextLoadFailed);
 }
 
 void announceReload() {
@@ -48,4 +50,4 @@ void tickSaveResult() {
     runState().setCloudSaveResult(RunState::kCloudSaveNone);
 }
 
-} // namespace shoalkin::cloud_messages
+}  // namespace shoalkin::cloud_messages

@@ -10,4 +10,4 @@ void tickLoadAnswers();
 void announceReload();
 void tickSaveResult();
 
-} // namespace shoalkin::cloud_messages
+}  // namespace shoalkin::cloud_messages

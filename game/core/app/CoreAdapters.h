@@ -35,7 +35,9 @@ public:
 class HostForData final : public DataHost {
 public:
     std::string fnCurrentCountry() override { return GameJniHelper::getShareGameJniHelper().fnCurrentCountry(); }
-    void fnAchievementUnLock(const std::string& identifier) override { GameJniHelper::getShareGameJniHelper().fnAchievementUnLock(identifier); }
+    void fnAchievementUnLock(const std::string& identifier) override {
+        GameJniHelper::getShareGameJniHelper().fnAchievementUnLock(identifier);
+    }
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

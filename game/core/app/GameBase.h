@@ -25,7 +25,9 @@ public:
     Node& rootNode() override { return *this; }
 
     void fnChangeState(eGAME_STATE state) override { states_.changeTo(state); }
-    void fnViewChangeCreate(eGAME_STATE target, eCHANGE_SCREEN kind) override { cover_.fnViewChangeCreate(target, kind); }
+    void fnViewChangeCreate(eGAME_STATE target, eCHANGE_SCREEN kind) override {
+        cover_.fnViewChangeCreate(target, kind);
+    }
     void fnViewChangeStateChange() override { cover_.fnViewChangeStateChange(); }
     void fnViewChangeDestroy() override { cover_.fnViewChangeDestroy(); }
     void fnCloudLoadGameReload(bool restart) override;
@@ -64,4 +66,4 @@ private:
     IdleGuide idleGuide_;
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -15,14 +15,17 @@ constexpr float kPictureDelay = 2.f;
 constexpr float kPictureFadeSeconds = 1.f;
 constexpr float kTitleSeconds = kPictureDelay + kPictureFadeSeconds;
 
-void fnAquariumChange() { gameRoot().fnChangeState(eGAME_STATE_AQUARIUM); }
+void fnAquariumChange() {
+    gameRoot().fnChangeState(eGAME_STATE_AQUARIUM);
+}
 
 Action bounceAway(float scale) {
-    return spawn(sequence(scaleTo(0.3f, 1.2f * scale), scaleTo(0.1f, 0.9f * scale), scaleTo(0.1f, 1.05f * scale), scaleTo(0.1f, scale)),
+    return spawn(sequence(scaleTo(0.3f, 1.2f * scale), scaleTo(0.1f, 0.9f * scale), scaleTo(0.1f, 1.05f * scale),
+                          scaleTo(0.1f, scale)),
                  sequence(delay(0.4f), eased(ease::kSineOut, fadeOut(kPictureFadeSeconds))));
 }
 
-} // namespace
+}  // namespace
 
 GameTitle::GameTitle() {
     addPicture();
@@ -36,7 +39,8 @@ void GameTitle::addPicture() {
     picture->setPosition(GameMath::fnDisPlaySizeToPos(contentSize(), kDesignSize.centre()));
     picture->setScale(GameMath::fnScreenViewSizeScale());
     picture->setOpacity(0);
-    picture->run(sequence(delay(kPictureDelay), eased(ease::kSineIn, fadeIn(kPictureFadeSeconds)), call([this] { phase_ = Phase::Shown; })));
+    picture->run(sequence(delay(kPictureDelay), eased(ease::kSineIn, fadeIn(kPictureFadeSeconds)),
+                          call([this] { phase_ = Phase::Shown; })));
     addChild(picture, 0, kPictureTag);
 }
 
@@ -66,4 +70,4 @@ void GameTitle::leave() {
     picture->run(sequence(bounceAway(GameMath::fnScreenViewSizeScale()), call(fnAquariumChange)));
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -25,4 +25,4 @@ private:
     Phase phase_ = Phase::Appearing;
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -13,11 +13,12 @@ void Update_Heart() {
     if (userData().refillHearts()) uiMgr().fnUpdateHeartAction(true);
 }
 
-} // namespace
+}  // namespace
 
 void tickHearts() {
     const bool begunWithFullHearts = runState().fnIsPuzzleGame() && runState().getPreHeartCount() == kFullHearts;
-    if (begunWithFullHearts && userData().getHeartCnt() == kFullHearts - 1) return userData().fnSet_LastTimeToMinusHeart();
+    if (begunWithFullHearts && userData().getHeartCnt() == kFullHearts - 1)
+        return userData().fnSet_LastTimeToMinusHeart();
     Update_Heart();
 }
 
@@ -28,4 +29,4 @@ void returnSpentHeart() {
     uiMgr().fnUpdateHeartAction(true);
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin

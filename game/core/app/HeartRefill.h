@@ -8,4 +8,4 @@ void tickHearts();
 // For a level that is left before its first move.
 void returnSpentHeart();
 
-} // namespace shoalkin
+}  // namespace shoalkin

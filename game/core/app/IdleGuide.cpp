@@ -12,7 +12,9 @@ namespace {
 constexpr eGUIDE_KIND kCreatureListGuide = eGUIDE_KIND_11;
 constexpr float kThresholdAfterCreatureListGuide = RunState::kIdleGuideSeconds - 3.f;
 
-void restartIdleTimer() { runState().setGuideKind5View(RunState::kIdleGuideSeconds); }
+void restartIdleTimer() {
+    runState().setGuideKind5View(RunState::kIdleGuideSeconds);
+}
 
 void endHintUnderPopup(GameGuideMgr& guide) {
     if (guide.getGuideIndex() != kIdleHintGuide && guide.getBeforeGuideKind() != kIdleHintGuide) return;
@@ -20,7 +22,7 @@ void endHintUnderPopup(GameGuideMgr& guide) {
     if (top != ePOPUP_NUMBER_NONE && top != ePOPUP_NUMBER_UNUSED_21) guide.fnGuildFinishNow();
 }
 
-} // namespace
+}  // namespace
 
 void IdleGuide::tick(float dt) {
     GameGuideMgr& guide = GameGuideMgr::getShareGameGuideMgr();
@@ -52,4 +54,4 @@ void IdleGuide::countDown(float dt) {
     runState().setGuideKind5View(std::max(runState().getGuideKind5View() - dt, 0.f));
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin

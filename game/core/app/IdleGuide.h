@@ -16,4 +16,4 @@ private:
     float guideIdleThreshold_ = 0.f;
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

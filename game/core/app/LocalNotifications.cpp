@@ -25,18 +25,22 @@ std::int64_t noonOf(std::tm today, int daysAhead) {
 }
 
 void cancelIds(int first, int last) {
-    for (int id = first; id <= last; ++id) GameJniHelper::getShareGameJniHelper().fnLocalNotificationCancelJNI(std::to_string(id));
+    for (int id = first; id <= last; ++id)
+        GameJniHelper::getShareGameJniHelper().fnLocalNotificationCancelJNI(std::to_string(id));
 }
 
-} // namespace
+}  // namespace
 
 // A reminder's id is the number of days until it shows.
 void schedule() {
     if (!userData().isNoticeOn()) return;
     const std::tm today = wallClock().localNow();
     for (int day = today.tm_hour < kNoon ? 0 : 1; day <= kLastDay; ++day) {
-        const std::string message = gameData().fnFindLanguageByIndex(GameMath::fnRandom(kTextFirstReminder, kTextLastReminder));
-        GameJniHelper::getShareGameJniHelper().fnLocalNotificationSettingJNI(gameData().fnFindLanguageByIndex(kTextGameName), message, std::to_string(day), std::to_string(noonOf(today, day)));
+        const std::string message =
+            gameData().fnFindLanguageByIndex(GameMath::fnRandom(kTextFirstReminder, kTextLastReminder));
+        GameJniHelper::getShareGameJniHelper().fnLocalNotificationSettingJNI(
+            gameData().fnFindLanguageByIndex(kTextGameName), message, std::to_string(day),
+            std::to_string(noonOf(today, day)));
     }
 }
 
@@ -46,4 +50,4 @@ void cancel() {
     cancelIds(101, 128);
 }
 
-} // namespace shoalkin::local_notifications
+}  // namespace shoalkin::local_notifications

@@ -7,4 +7,4 @@ namespace shoalkin::local_notifications {
 void schedule();
 void cancel();
 
-} // namespace shoalkin::local_notifications
+}  // namespace shoalkin::local_notifications

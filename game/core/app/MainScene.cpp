@@ -10,4 +10,4 @@ MainScene::MainScene() {
     addChild(GameBase::getShareGameBase());
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -13,4 +13,4 @@ public:
     MainScene();
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

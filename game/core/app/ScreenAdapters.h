@@ -15,7 +15,9 @@ public:
     bool isTutorialFinished() override { return tutorial().isFinished(); }
     // Start-up has shown nothing of the tutorial yet, so there is nothing to take off the screen.
     void finishTutorial() override { GameTutorialMgr::getShareGameTutorialMgr().setTutorialNum(eTUTORIAL_NUM_FINISH); }
-    bool isGuideSeen(int guideKind) override { return GameGuideMgr::getShareGameGuideMgr().hasSeen(static_cast<eGUIDE_KIND>(guideKind)); }
+    bool isGuideSeen(int guideKind) override {
+        return GameGuideMgr::getShareGameGuideMgr().hasSeen(static_cast<eGUIDE_KIND>(guideKind));
+    }
 };
 
 class BoardTally final : public StageTally {
@@ -27,4 +29,4 @@ private:
     static PuzzlePlay* board() { return runState().getPuzzlePlay(); }
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -32,7 +32,7 @@ void changeUncovered(eGAME_STATE target) {
     gameRoot().fnChangeState(target);
 }
 
-} // namespace
+}  // namespace
 
 void ScreenCover::fnViewChangeCreate(eGAME_STATE target, eCHANGE_SCREEN kind) {
     const bool changesState = kind == eCHANGE_SCREEN_CHANGE;
@@ -72,7 +72,8 @@ void ScreenCover::fadePictureIn() {
     picture_->stopActions(kFadeOutTag);
     picture_->setVisible(true);
     picture_->setOpacity(0);
-    picture_->run(sequence(delay(kPauseSeconds), eased(ease::kSineOut, fadeIn(kFadeSeconds)), call([this] { fnViewChangeStateChange(); })));
+    picture_->run(sequence(delay(kPauseSeconds), eased(ease::kSineOut, fadeIn(kFadeSeconds)),
+                           call([this] { fnViewChangeStateChange(); })));
 }
 
 void ScreenCover::fnViewChangeStateChange() {
@@ -102,4 +103,4 @@ void ScreenCover::abandon() {
     runState().setViewChange(nullptr);
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -7,7 +7,7 @@
 namespace engine {
 class Node;
 class Sprite;
-} // namespace engine
+}  // namespace engine
 
 namespace shoalkin {
 
@@ -40,4 +40,4 @@ private:
     bool viewChangeDone_ = true;
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -17,7 +17,7 @@ constexpr int kBlockBatchTag = 100;
 constexpr int kEffectBatchZ = 2;
 constexpr int kEffectBatchTag = 150;
 
-} // namespace
+}  // namespace
 
 void Screens::initForPuzzlePlay_BackReal() {
     const auto layer = make<BackGroundPlay>();
@@ -85,4 +85,4 @@ void Screens::removeAll() {
     runState().setSpriteBackReal(nullptr);
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -33,4 +33,4 @@ private:
     Ref<Node> effectBatchNode_ = make<Node>();
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

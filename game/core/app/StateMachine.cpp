@@ -23,7 +23,9 @@ namespace {
 
 constexpr float kFirstLaunchCloudWaitSeconds = 7.f;
 
-GameJniHelper& host() { return GameJniHelper::getShareGameJniHelper(); }
+GameJniHelper& host() {
+    return GameJniHelper::getShareGameJniHelper();
+}
 
 void fnOpenTimeToFireBase() {
     const std::tm now = wallClock().localNow();
@@ -87,7 +89,7 @@ const StartUpStep* startUpStep(eGAME_STATE state) {
     return step == std::end(kStartUp) ? nullptr : step;
 }
 
-} // namespace
+}  // namespace
 
 void StateMachine::changeTo(eGAME_STATE next) {
     const eGAME_STATE previous = runState().geteGameState();
@@ -129,34 +131,29 @@ void StateMachine::leave(eGAME_STATE state, eGAME_STATE next) {
     const bool staysUnderCover = next == eGAME_STATE_CHANGE_SCREEN;
 
     switch (state) {
-    case eGAME_STATE_INIT:
-        fnOpenTimeToFireBase();
-        break;
-    case eGAME_STATE_TITLE:
-        if (!staysUnderCover) screens_.removeTitle();
-        break;
-    case eGAME_STATE_AQUARIUM:
-        runState().setCumulativeCoinActionCount(runState().getCumulativeTotalCoinCount());
-        break;
-    case eGAME_STATE_PUZZLE:
-        if (!staysUnderCover) screens_.removeBoard();
-        break;
-    case eGAME_STATE_CHANGE_SCREEN:
-        uiMgr().fnGameAquariumUIDestroy();
-        screens_.removeTitle();
-        screens_.removeBoard();
-        uiMgr().fnGamePlayUIDestroy();
-        break;
-    case eGAME_STATE_AQUARIUM_RELOAD:
-        commonActions().fnFastUpBubbleAllDestroy();
-        screens_.removeTank();
-        uiMgr().fnGameAquariumUIDestroy();
-        break;
-    case eGAME_STATE_CONGRATS:
-        uiMgr().fnGamePlayCongratsUIDesyroy();
-        break;
-    default:
-        break;
+        case eGAME_STATE_INIT: fnOpenTimeToFireBase(); break;
+        case eGAME_STATE_TITLE:
+            if (!staysUnderCover) screens_.removeTitle();
+            break;
+        case eGAME_STATE_AQUARIUM:
+            runState().setCumulativeCoinActionCount(runState().getCumulativeTotalCoinCount());
+            break;
+        case eGAME_STATE_PUZZLE:
+            if (!staysUnderCover) screens_.removeBoard();
+            break;
+        case eGAME_STATE_CHANGE_SCREEN:
+            uiMgr().fnGameAquariumUIDestroy();
+            screens_.removeTitle();
+            screens_.removeBoard();
+            uiMgr().fnGamePlayUIDestroy();
+            break;
+        case eGAME_STATE_AQUARIUM_RELOAD:
+            commonActions().fnFastUpBubbleAllDestroy();
+            screens_.removeTank();
+            uiMgr().fnGameAquariumUIDestroy();
+            break;
+        case eGAME_STATE_CONGRATS: uiMgr().fnGamePlayCongratsUIDesyroy(); break;
+        default: break;
     }
 }
 
@@ -193,4 +190,4 @@ void StateMachine::enterPuzzle() {
     screens_.showBoard();
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin

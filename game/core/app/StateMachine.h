@@ -32,4 +32,4 @@ private:
     Screens& screens_;
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

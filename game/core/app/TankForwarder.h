@@ -8,11 +8,14 @@ namespace shoalkin {
 // Passes requests on to the current tank, when there is one and the screen on show allows them.
 class TankForwarder final : public TankAccess, public TankLoader {
 public:
-    bool fnFishLoading(tagAQUARIUMFISHDATA* fish, eAQUARIUM_COLOR_KIND color, eAQUARIUM_FISH_SIZE_KIND size, eWHERE_ADD_CREATURE where) override;
-    bool fnDecoLoading(tagAQUARIUMDECODATA* deco, eAQUARIUM_COLOR_KIND color, Vec2 position, eWHERE_ADD_CREATURE where) override;
+    bool fnFishLoading(tagAQUARIUMFISHDATA* fish, eAQUARIUM_COLOR_KIND color, eAQUARIUM_FISH_SIZE_KIND size,
+                       eWHERE_ADD_CREATURE where) override;
+    bool fnDecoLoading(tagAQUARIUMDECODATA* deco, eAQUARIUM_COLOR_KIND color, Vec2 position,
+                       eWHERE_ADD_CREATURE where) override;
 
     void fnFishFeeding(Button* feedButton) override;
-    FishBase* fnFindFish(const tagAQUARIUMFISHDATA* fish, eAQUARIUM_COLOR_KIND color, eAQUARIUM_FISH_SIZE_KIND size) override;
+    FishBase* fnFindFish(const tagAQUARIUMFISHDATA* fish, eAQUARIUM_COLOR_KIND color,
+                         eAQUARIUM_FISH_SIZE_KIND size) override;
     void fnEMotionListSetting(eMOTION_LIST mood) override;
 
     int fnFishCount() override;
@@ -31,4 +34,4 @@ public:
     void fnTreasureBoxNotOpenActionStart() override;
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

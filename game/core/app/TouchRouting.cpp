@@ -48,7 +48,7 @@ void touchTank(TouchPhase phase, const Touch& touch) {
     if (phase == TouchPhase::Ended) GameTutorialMgr::getShareGameTutorialMgr().fnTouch();
 }
 
-} // namespace
+}  // namespace
 
 void routeTouch(TouchPhase phase, const Touch& touch) {
     if (popups().fnPopupOpenCheck()) return touchUnderPopup(phase, touch);
@@ -59,4 +59,4 @@ void routeTouch(TouchPhase phase, const Touch& touch) {
     if (state == eGAME_STATE_TITLE && runState().getGameTitle()) deliver(*runState().getGameTitle(), phase, touch);
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -8,4 +8,4 @@ namespace shoalkin {
 // popup, the board and its guides, the tank, or the title. The HUDs listen for themselves.
 void routeTouch(engine::TouchPhase phase, const engine::Touch& touch);
 
-} // namespace shoalkin
+}  // namespace shoalkin

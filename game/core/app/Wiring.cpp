@@ -40,7 +40,7 @@ void wireTutorial() {
     connectSingleton<TutorialProgress, TutorialForPlayer>();
 }
 
-} // namespace
+}  // namespace
 
 void wireGame() {
     wireCore();
@@ -50,4 +50,4 @@ void wireGame() {
     wireTutorial();
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -6,4 +6,4 @@ namespace shoalkin {
 // Called once a run, before anything else; a test may then connect a port of its own over it.
 void wireGame();
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -20,7 +20,9 @@ constexpr int kTextAdLoadingTitle = 149;
 constexpr int kTextAdUnavailable = 153;
 constexpr int kTextAdLoading = 154;
 
-GameJniHelper& host() { return GameJniHelper::getShareGameJniHelper(); }
+GameJniHelper& host() {
+    return GameJniHelper::getShareGameJniHelper();
+}
 
 void explainMissingVideo(int videoState) {
     if (videoState == GameJniHelper::kVideoLoading) {
@@ -30,9 +32,11 @@ void explainMissingVideo(int videoState) {
     }
 }
 
-} // namespace
+}  // namespace
 
-GameADSMgr& GameADSMgr::getShareGameADSMgr() { return singleton<GameADSMgr>(); }
+GameADSMgr& GameADSMgr::getShareGameADSMgr() {
+    return singleton<GameADSMgr>();
+}
 
 bool GameADSMgr::fnWatchRewardADS(ePOPUP_NUMBER asker, bool evenWithoutAsker) {
     if (asker == kNoAsker && !evenWithoutAsker) return false;
@@ -61,7 +65,9 @@ void GameADSMgr::fnWatchNoRewardADS() {
     host().fnWatchNoRewardADS();
 }
 
-void GameADSMgr::fnWatchResumeADS() { host().fnWatchResumeADS(); }
+void GameADSMgr::fnWatchResumeADS() {
+    host().fnWatchResumeADS();
+}
 
 void GameADSMgr::fnCompleteWatchRewardADS() {
     if (asker_ == kNoAsker) return;
@@ -92,4 +98,4 @@ void GameADSMgr::handOverReward() {
     asker_ = kNoAsker;
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -39,4 +39,4 @@ private:
     float bannerHeight_ = 0.f;
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

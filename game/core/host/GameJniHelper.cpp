@@ -15,7 +15,9 @@ constexpr std::string_view kHostClass = "MyJniHelper";
 constexpr int kLowMemoryFigure = 2;
 
 // Each answers whether the host has the method.
-bool tellHost(std::string_view method) { return hostBridge().callStatic(kHostClass, method, "()V").has_value(); }
+bool tellHost(std::string_view method) {
+    return hostBridge().callStatic(kHostClass, method, "()V").has_value();
+}
 
 bool tellHostFlag(std::string_view method, bool flag) {
     return hostBridge().callStatic(kHostClass, method, "(Z)V", {flag}).has_value();
@@ -40,58 +42,86 @@ void askForVersions(const char* method) {
 }
 
 bool composeMail(std::string_view method, const std::string& systemVersion, const std::string& appVersion) {
-    return tellHostTexts(method, {stringf("[CRM] Shoalkin v%s, Android %s Support", appVersion.c_str(), systemVersion.c_str()), " "});
+    return tellHostTexts(
+        method, {stringf("[CRM] Shoalkin v%s, Android %s Support", appVersion.c_str(), systemVersion.c_str()), " "});
 }
 
-const char* orEmptyMark(const char* text) { return text ? text : "Empty"; }
+const char* orEmptyMark(const char* text) {
+    return text ? text : "Empty";
+}
 
-} // namespace
+}  // namespace
 
-GameJniHelper& GameJniHelper::getShareGameJniHelper() { return singleton<GameJniHelper>(); }
+GameJniHelper& GameJniHelper::getShareGameJniHelper() {
+    return singleton<GameJniHelper>();
+}
 
-void GameJniHelper::FirebaseAnalytics_SendLog(const char* event, const char* name1, const char* value1, const char* name2, const char* value2, const char* name3, const char* value3) {
+void GameJniHelper::FirebaseAnalytics_SendLog(const char* event, const char* name1, const char* value1,
+                                              const char* name2, const char* value2, const char* name3,
+                                              const char* value3) {
     if (!event || !name1 || !value1) return;
-    tellHostTexts("fnFirebaseLogJNI", {event, name1, value1, orEmptyMark(name2), orEmptyMark(value2), orEmptyMark(name3), orEmptyMark(value3)});
+    tellHostTexts("fnFirebaseLogJNI", {event, name1, value1, orEmptyMark(name2), orEmptyMark(value2),
+                                       orEmptyMark(name3), orEmptyMark(value3)});
 }
 
-void GameJniHelper::fnADSInit() { tellHost("fnADSInit"); }
+void GameJniHelper::fnADSInit() {
+    tellHost("fnADSInit");
+}
 
-void GameJniHelper::fnAdsReadyCheck() { tellHost("fnAdsReadyCheckJNI"); }
+void GameJniHelper::fnAdsReadyCheck() {
+    tellHost("fnAdsReadyCheckJNI");
+}
 
-int GameJniHelper::fnRewardVideoReadyCheck() { return askHost<int>("fnRewardLoadingStateJNI", "()I").value_or(kVideoReady); }
+int GameJniHelper::fnRewardVideoReadyCheck() {
+    return askHost<int>("fnRewardLoadingStateJNI", "()I").value_or(kVideoReady);
+}
 
 void GameJniHelper::fnRewardVideoShow() {
     port<HostPopups>().enableAdButtons(false);
     tellHost("fnRewardVideoShowJNI");
 }
 
-void GameJniHelper::fnWatchNoRewardADS() { tellHost("fnNoRewardShowJNI"); }
+void GameJniHelper::fnWatchNoRewardADS() {
+    tellHost("fnNoRewardShowJNI");
+}
 
-void GameJniHelper::fnWatchResumeADS() { tellHost("fnResumeShowJNI"); }
+void GameJniHelper::fnWatchResumeADS() {
+    tellHost("fnResumeShowJNI");
+}
 
-void GameJniHelper::fnGoogleADMobSoundControll(bool audible) { tellHostFlag("fnADMobSoundControllJNI", audible); }
+void GameJniHelper::fnGoogleADMobSoundControll(bool audible) {
+    tellHostFlag("fnADMobSoundControllJNI", audible);
+}
 
-void GameJniHelper::fnGoogleLoginOut(bool signIn) { tellHostFlag("fnGoogleLogInOutJNI", signIn); }
+void GameJniHelper::fnGoogleLoginOut(bool signIn) {
+    tellHostFlag("fnGoogleLogInOutJNI", signIn);
+}
 
 void GameJniHelper::fnGoogleLoginOutAndLoadCloud(bool signIn) {
     loadComesWithSignIn_ = signIn;
     tellHostFlag("fnGoogleLoginOutAndLoadCloudJNI", signIn);
 }
 
-void GameJniHelper::fnAchievementShow() { tellHost("fnAchievementShow"); }
+void GameJniHelper::fnAchievementShow() {
+    tellHost("fnAchievementShow");
+}
 
 void GameJniHelper::fnAchievementUnLock(const std::string& id) {
     if (!id.empty()) tellHostTexts("fnAchievementUnlock", {id});
 }
 
-void GameJniHelper::fnLeaderBoardShow() { tellHost("fnLeaderboardShow"); }
+void GameJniHelper::fnLeaderBoardShow() {
+    tellHost("fnLeaderboardShow");
+}
 
 void GameJniHelper::fnCloudSave() {
     const std::string text = port<HostPlayer>().buildCloudText();
     if (!text.empty()) tellHostTexts("fnSaveGameDataJNI", {text});
 }
 
-void GameJniHelper::fnCloudLoadStart() { tellHost("fnLoadGameDataJNI"); }
+void GameJniHelper::fnCloudLoadStart() {
+    tellHost("fnLoadGameDataJNI");
+}
 
 void GameJniHelper::fnCloudLoadFinish(const char* text) {
     if (!text) return logInfo("### fnCloudLoadFinish czCloudData null ###");
@@ -100,9 +130,12 @@ void GameJniHelper::fnCloudLoadFinish(const char* text) {
     runState().setCloudLoadingDelayTime(RunState::kCloudAnswerFrames);
 }
 
-bool GameJniHelper::takeLoadCameWithSignIn() { return std::exchange(loadComesWithSignIn_, false); }
+bool GameJniHelper::takeLoadCameWithSignIn() {
+    return std::exchange(loadComesWithSignIn_, false);
+}
 
-void GameJniHelper::fnLocalNotificationSettingJNI(const std::string& title, const std::string& message, const std::string& id, const std::string& time) {
+void GameJniHelper::fnLocalNotificationSettingJNI(const std::string& title, const std::string& message,
+                                                  const std::string& id, const std::string& time) {
     if (title.empty() || message.empty() || id.empty() || time.empty()) return;
     tellHostTexts("fnNotificationSettingJNI", {title, message, id, time});
 }
@@ -111,9 +144,13 @@ void GameJniHelper::fnLocalNotificationCancelJNI(const std::string& id) {
     if (!id.empty()) tellHostTexts("fnNotificationCancelJNI", {id});
 }
 
-void GameJniHelper::fnEmailSupportJNI() { askForVersions("getAdIdJNI"); }
+void GameJniHelper::fnEmailSupportJNI() {
+    askForVersions("getAdIdJNI");
+}
 
-void GameJniHelper::fnContactUs() { askForVersions("getContactUsJNI"); }
+void GameJniHelper::fnContactUs() {
+    askForVersions("getContactUsJNI");
+}
 
 void GameJniHelper::sendSupportMail(const std::string& systemVersion, const std::string& appVersion) {
     composeMail("SendMail", systemVersion, appVersion);
@@ -123,13 +160,21 @@ void GameJniHelper::sendContactMail(const std::string& systemVersion, const std:
     if (!composeMail("ContactUs", systemVersion, appVersion)) logInfo("Jni Email Error!!!!!");
 }
 
-void GameJniHelper::fnProgressSetting(bool visible) { tellHostFlag("fnProgressVisibleJNI", visible); }
+void GameJniHelper::fnProgressSetting(bool visible) {
+    tellHostFlag("fnProgressVisibleJNI", visible);
+}
 
-void GameJniHelper::fnReviewGo() { tellHost("fnReviewGoJNI"); }
+void GameJniHelper::fnReviewGo() {
+    tellHost("fnReviewGoJNI");
+}
 
-void GameJniHelper::fnWifiSettingWindowOpen() { tellHost("fnOpenWifiSettingJNI"); }
+void GameJniHelper::fnWifiSettingWindowOpen() {
+    tellHost("fnOpenWifiSettingJNI");
+}
 
-void GameJniHelper::fnKillApp() { tellHost("KillApp"); }
+void GameJniHelper::fnKillApp() {
+    tellHost("KillApp");
+}
 
 void GameJniHelper::fnMemoryCheck() {
     const std::optional<int> memory = askHost<int>("fnGetMemorySizeInBytesJNI", "()I");
@@ -141,10 +186,16 @@ void GameJniHelper::fnDeviceDPIHight() {
     if (const auto dpi = askHost<float>("getDeviceDPIHeightJNI", "()F")) GameMath::getShareGameMath().setPhoneDPI(*dpi);
 }
 
-void GameJniHelper::fnGetDisPlayJNI() { tellHost("fnGetDisPlayJNI"); }
+void GameJniHelper::fnGetDisPlayJNI() {
+    tellHost("fnGetDisPlayJNI");
+}
 
-void GameJniHelper::fnPitchSoundLoad() { tellHost("fnSoundLoadJNI"); }
+void GameJniHelper::fnPitchSoundLoad() {
+    tellHost("fnSoundLoadJNI");
+}
 
-std::string GameJniHelper::fnCurrentCountry() { return askHost<std::string>("fnPhoneCountry", "()Ljava/lang/String;").value_or(""); }
+std::string GameJniHelper::fnCurrentCountry() {
+    return askHost<std::string>("fnPhoneCountry", "()Ljava/lang/String;").value_or("");
+}
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -17,7 +17,9 @@ public:
     static GameJniHelper& getShareGameJniHelper();
 
     // An event name and up to three pairs of parameter name and value. The first pair is required.
-    void FirebaseAnalytics_SendLog(const char* event, const char* name1, const char* value1, const char* name2 = nullptr, const char* value2 = nullptr, const char* name3 = nullptr, const char* value3 = nullptr);
+    void FirebaseAnalytics_SendLog(const char* event, const char* name1, const char* value1,
+                                   const char* name2 = nullptr, const char* value2 = nullptr,
+                                   const char* name3 = nullptr, const char* value3 = nullptr);
 
     void fnADSInit();
     void fnAdsReadyCheck();
@@ -41,7 +43,8 @@ public:
     bool takeLoadCameWithSignIn();
 
     // `time` is in seconds since the epoch.
-    void fnLocalNotificationSettingJNI(const std::string& title, const std::string& message, const std::string& id, const std::string& time);
+    void fnLocalNotificationSettingJNI(const std::string& title, const std::string& message, const std::string& id,
+                                       const std::string& time);
     void fnLocalNotificationCancelJNI(const std::string& id);
 
     // Each asks the host for its versions; its answer leads to the matching `send…Mail`.
@@ -66,4 +69,4 @@ private:
     bool loadComesWithSignIn_ = false;
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

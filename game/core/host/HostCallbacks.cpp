@@ -11,9 +11,13 @@ using namespace shoalkin;
 
 namespace {
 
-GameJniHelper& host() { return GameJniHelper::getShareGameJniHelper(); }
+GameJniHelper& host() {
+    return GameJniHelper::getShareGameJniHelper();
+}
 
-std::string textOf(const char* text) { return text ? text : ""; }
+std::string textOf(const char* text) {
+    return text ? text : "";
+}
 
 void loadCloudCopyForStartUp() {
     const bool launchedBefore = port<HostPlayer>().hasLaunchedBefore();
@@ -29,7 +33,7 @@ bool takeStartUpLoad() {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void MyJniHelper_ReciveAdIdJNI(const char* systemVersion, const char* appVersion) {
     host().sendSupportMail(textOf(systemVersion), textOf(appVersion));
@@ -43,9 +47,13 @@ void MyJniHelper_fnDisPlaySizeJNI(int width, int height) {
     GameMath::getShareGameMath().setPhoneSize({static_cast<float>(width), static_cast<float>(height)});
 }
 
-void MyJniHelper_fnBannerHeightJNI(float height) { GameADSMgr::getShareGameADSMgr().setBannerHeight(height); }
+void MyJniHelper_fnBannerHeightJNI(float height) {
+    GameADSMgr::getShareGameADSMgr().setBannerHeight(height);
+}
 
-void MyJniHelper_fnAchievementCheckJNI(const char* achievements) { port<HostPlayer>().takeAchievementStates(textOf(achievements)); }
+void MyJniHelper_fnAchievementCheckJNI(const char* achievements) {
+    port<HostPlayer>().takeAchievementStates(textOf(achievements));
+}
 
 void MyJniHelper_fnSaveGameResultJNI(bool saved) {
     RunState& run = runState();
@@ -62,11 +70,17 @@ void MyJniHelper_fnCloudLoadFailJNI() {
     runState().setCloudLoadingFailDelayTime(RunState::kCloudAnswerFrames);
 }
 
-void Admob_fnRewardVideoComplete() { GameADSMgr::getShareGameADSMgr().fnCompleteWatchRewardADS(); }
+void Admob_fnRewardVideoComplete() {
+    GameADSMgr::getShareGameADSMgr().fnCompleteWatchRewardADS();
+}
 
-void Admob_fnRewardVideoClose() { GameADSMgr::getShareGameADSMgr().fnRewardADSClose(); }
+void Admob_fnRewardVideoClose() {
+    GameADSMgr::getShareGameADSMgr().fnRewardADSClose();
+}
 
-void Admob_fnRewardVideoReady() { port<HostPopups>().enableAdButtons(true); }
+void Admob_fnRewardVideoReady() {
+    port<HostPopups>().enableAdButtons(true);
+}
 
 void AppActivity_fnGoogleSignIn() {
     port<HostPopups>().refreshSignInRow();
@@ -81,7 +95,9 @@ void AppActivity_fnGoogleSignOut() {
     port<HostPopups>().refreshSignInRow();
 }
 
-void AppActivity_fnSetTrueReview() { port<HostPlayer>().markReviewed(); }
+void AppActivity_fnSetTrueReview() {
+    port<HostPlayer>().markReviewed();
+}
 
 void SaveGame_fnLoadGameDataJNI(const char* text) {
     if (takeStartUpLoad()) return port<HostPlayer>().mergeCloudText(textOf(text));

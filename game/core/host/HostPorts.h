@@ -42,4 +42,4 @@ protected:
     ~HostPopups() = default;
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

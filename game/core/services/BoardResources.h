@@ -31,4 +31,4 @@ private:
     std::vector<bool> hardStages_;
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

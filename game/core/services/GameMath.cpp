@@ -22,9 +22,11 @@ bool crossesRay(Vec2 a, Vec2 b, Vec2 point) {
     return std::abs(x) > point.x;
 }
 
-} // namespace
+}  // namespace
 
-GameMath& GameMath::getShareGameMath() { return singleton<GameMath>(); }
+GameMath& GameMath::getShareGameMath() {
+    return singleton<GameMath>();
+}
 
 float GameMath::fnScreenViewSizeScale() {
     const Size visible = view().visibleSize();
@@ -32,12 +34,17 @@ float GameMath::fnScreenViewSizeScale() {
 }
 
 Vec2 GameMath::fnDisPlaySizeToPos(Size screen, Vec2 point, Size design) {
-    return view().visibleOrigin() + Vec2{screen.width * point.x / design.width, screen.height * point.y / design.height};
+    return view().visibleOrigin() +
+           Vec2{screen.width * point.x / design.width, screen.height * point.y / design.height};
 }
 
-Vec2 GameMath::fnDisPlaySizeToPosVisible(Vec2 point) { return view().visibleOrigin() + point; }
+Vec2 GameMath::fnDisPlaySizeToPosVisible(Vec2 point) {
+    return view().visibleOrigin() + point;
+}
 
-Vec2 GameMath::fnFixPosForUI(Vec2 base, Vec2 offset) { return fnFixPosForUIScale(base, offset, 1.f); }
+Vec2 GameMath::fnFixPosForUI(Vec2 base, Vec2 offset) {
+    return fnFixPosForUIScale(base, offset, 1.f);
+}
 
 Vec2 GameMath::fnFixPosForUIScale(Vec2 base, Vec2 offset, float factor) {
     return view().visibleOrigin() + base + offset * fnScreenViewSizeScale() * factor;
@@ -49,14 +56,18 @@ float GameMath::fnDistanceOfPointInPoint(Vec2 a, Vec2 b) {
     return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
-float GameMath::fnDegreeOfPointInPoint(Vec2 a, Vec2 b) { return 180.f - std::atan2(a.y - b.y, a.x - b.x) * kDegreesPerRadian; }
+float GameMath::fnDegreeOfPointInPoint(Vec2 a, Vec2 b) {
+    return 180.f - std::atan2(a.y - b.y, a.x - b.x) * kDegreesPerRadian;
+}
 
 Vec2 GameMath::fnGetCoordinates(Vec2 centre, float degrees, float radius) {
     const float radians = degrees * kRadiansPerDegree;
     return centre + Vec2{std::trunc(std::cos(radians) * radius), std::trunc(std::sin(radians) * radius)};
 }
 
-float GameMath::fnMoveTimeCalculator(Vec2 from, Vec2 to, float speed) { return fnDistanceOfPointInPoint(from, to) / speed; }
+float GameMath::fnMoveTimeCalculator(Vec2 from, Vec2 to, float speed) {
+    return fnDistanceOfPointInPoint(from, to) / speed;
+}
 
 bool GameMath::fnTwoPointPassingPoint(Vec2 a, Vec2 b, Vec2 point) {
     return point == a || fnDegreeOfPointInPoint(a, b) == fnDegreeOfPointInPoint(a, point);
@@ -80,7 +91,9 @@ bool GameMath::fnPolygonInOutCheck(Vec2 point, const std::vector<Vec2>& polygon,
     return false;
 }
 
-int GameMath::fnRandom(int low, int high) { return rng().between(low, high); }
+int GameMath::fnRandom(int low, int high) {
+    return rng().between(low, high);
+}
 
 std::vector<int> GameMath::fnRandomNumber(int low, int high) {
     std::vector<int> numbers;
@@ -91,4 +104,4 @@ std::vector<int> GameMath::fnRandomNumber(int low, int high) {
     return numbers;
 }
 
-} // namespace shoalkin
+}  // namespace shoalkin

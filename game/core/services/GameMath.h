@@ -56,4 +56,4 @@ private:
     Size phoneSize_ = kDesignSize;
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -13,7 +13,7 @@ enum eGAME_NAME : int;
 
 // Local z orders of the root layer's children, bottom to top.
 namespace root_z {
-inline constexpr int kScreen = 0; // the start-item layer, the tank and the title
+inline constexpr int kScreen = 0;  // the start-item layer, the tank and the title
 inline constexpr int kBoard = 500;
 inline constexpr int kHuds = 1000;
 inline constexpr int kPopups = 2000;
@@ -21,7 +21,7 @@ inline constexpr int kBoardEffects = 2100;
 inline constexpr int kGuides = 3000;
 inline constexpr int kRewardFlights = 4000;
 inline constexpr int kCover = 10000;
-} // namespace root_z
+}  // namespace root_z
 
 // Tags of the root layer's actions that hold back an offer until the result's rewards have landed.
 // The aquarium's play button stays locked while one of them runs.
@@ -67,6 +67,8 @@ protected:
     ~GameRoot() = default;
 };
 
-inline GameRoot& gameRoot() { return port<GameRoot>(); }
+inline GameRoot& gameRoot() {
+    return port<GameRoot>();
+}
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -13,17 +13,39 @@ constexpr std::int64_t kChimeGapMs = 500;
 
 // The board's effects, which must not wait for the disk. Others load when first played.
 constexpr std::string_view kPreloaded[] = {
-    "sound/BGM_result", "sound/Balloon", "sound/Special", "sound/Confirm Bubbles", "sound/Bubble Tap",
-    "sound/Falling Bubbles", "sound/Arrow_shot", "sound/Accept Bubbles", "sound/EFF_map_bl_remove",
-    "sound/EFF_not_enough_move", "sound/EFF_result_success", "sound/EFF_spec_bl_bomb", "sound/EFF_spec_bl_get",
-    "sound/EFF_spec_bl_rainbow", "sound/EFF_map_bl_remove2", "sound/EFF_map_bl_remove3", "sound/EFF_Mission_get",
-    "sound/EFF_get_Coins", "sound/Bubble_Sum1", "sound/Bubble_Sum2", "sound/Win Bubbles",
-    "sound/Positive Bubbles FX", "sound/Text_Sound", "sound/BigBalloon",
+    "sound/BGM_result",
+    "sound/Balloon",
+    "sound/Special",
+    "sound/Confirm Bubbles",
+    "sound/Bubble Tap",
+    "sound/Falling Bubbles",
+    "sound/Arrow_shot",
+    "sound/Accept Bubbles",
+    "sound/EFF_map_bl_remove",
+    "sound/EFF_not_enough_move",
+    "sound/EFF_result_success",
+    "sound/EFF_spec_bl_bomb",
+    "sound/EFF_spec_bl_get",
+    "sound/EFF_spec_bl_rainbow",
+    "sound/EFF_map_bl_remove2",
+    "sound/EFF_map_bl_remove3",
+    "sound/EFF_Mission_get",
+    "sound/EFF_get_Coins",
+    "sound/Bubble_Sum1",
+    "sound/Bubble_Sum2",
+    "sound/Win Bubbles",
+    "sound/Positive Bubbles FX",
+    "sound/Text_Sound",
+    "sound/BigBalloon",
 };
 
-bool effectsOn() { return port<SoundOptions>().effectsOn(); }
+bool effectsOn() {
+    return port<SoundOptions>().effectsOn();
+}
 
-SoundId play(std::string_view name) { return audio().play(GameSound::fnSoundFileNameChange(name)); }
+SoundId play(std::string_view name) {
+    return audio().play(GameSound::fnSoundFileNameChange(name));
+}
 
 // Answers whether the gap has passed, or need not, and if so starts the clock afresh.
 bool restartClock(std::int64_t& clockMs, std::int64_t gapMs, bool ignoreGap = false) {
@@ -33,11 +55,15 @@ bool restartClock(std::int64_t& clockMs, std::int64_t gapMs, bool ignoreGap = fa
     return true;
 }
 
-} // namespace
+}  // namespace
 
-GameSound& GameSound::getShareGameSound() { return singleton<GameSound>(); }
+GameSound& GameSound::getShareGameSound() {
+    return singleton<GameSound>();
+}
 
-std::string GameSound::fnSoundFileNameChange(std::string_view name) { return std::string(name) + ".ogg"; }
+std::string GameSound::fnSoundFileNameChange(std::string_view name) {
+    return std::string(name) + ".ogg";
+}
 
 void GameSound::init_Sound() {
     for (const std::string_view name : kPreloaded) audio().preload(fnSoundFileNameChange(name));
@@ -66,9 +92,13 @@ void GameSound::PlaySound_Effect_Sound_ForLineCrash() {
     if (effectsOn() && restartClock(lastEffectMs_, kLineCrashGapMs)) play("sound/Arrow_shot");
 }
 
-void GameSound::PlaySound_Effect_Sound_For_Balloon() { playChime("sound/Balloon", balloonPlayed_); }
+void GameSound::PlaySound_Effect_Sound_For_Balloon() {
+    playChime("sound/Balloon", balloonPlayed_);
+}
 
-void GameSound::PlaySound_Effect_Sound_For_MissionCompleted() { playChime("sound/Accept Bubbles", missionCompletedPlayed_); }
+void GameSound::PlaySound_Effect_Sound_For_MissionCompleted() {
+    playChime("sound/Accept Bubbles", missionCompletedPlayed_);
+}
 
 void GameSound::playChime(std::string_view name, bool& playedBefore) {
     if (!effectsOn() || !restartClock(lastChimeMs_, kChimeGapMs, !playedBefore)) return;
@@ -76,15 +106,25 @@ void GameSound::playChime(std::string_view name, bool& playedBefore) {
     play(name);
 }
 
-void GameSound::PlaySound_Effect_Sound_For_GethiddenObj() { fnPlaySoundEffect("sound/Boing"); }
+void GameSound::PlaySound_Effect_Sound_For_GethiddenObj() {
+    fnPlaySoundEffect("sound/Boing");
+}
 
-void GameSound::PlaySound_Effect_Sound_For_FreeBooster(bool keep) { playUnlessSkipping("sound/Bubble Tap", keep); }
+void GameSound::PlaySound_Effect_Sound_For_FreeBooster(bool keep) {
+    playUnlessSkipping("sound/Bubble Tap", keep);
+}
 
-void GameSound::PlaySound_Effect_Sound_ForMakeBubble(bool keep) { playUnlessSkipping("sound/Bubble_Gun", keep); }
+void GameSound::PlaySound_Effect_Sound_ForMakeBubble(bool keep) {
+    playUnlessSkipping("sound/Bubble_Gun", keep);
+}
 
-void GameSound::PlaySound_Effect_Sound_ForMakeBoat(bool keep) { playUnlessSkipping("sound/PaperBoat_Voyage", keep); }
+void GameSound::PlaySound_Effect_Sound_ForMakeBoat(bool keep) {
+    playUnlessSkipping("sound/PaperBoat_Voyage", keep);
+}
 
-void GameSound::PlaySound_Effect_Sound_ForArriveBoat(bool keep) { playUnlessSkipping("sound/PaperBoat_Arrive", keep); }
+void GameSound::PlaySound_Effect_Sound_ForArriveBoat(bool keep) {
+    playUnlessSkipping("sound/PaperBoat_Arrive", keep);
+}
 
 void GameSound::playUnlessSkipping(std::string_view name, bool keep) {
     if (skipping_ || !effectsOn()) return;
@@ -109,8 +149,12 @@ void GameSound::fnBGMStop() {
     music_ = kNoSound;
 }
 
-void GameSound::fnPauseSoundEffect() { audio().pauseAll(); }
+void GameSound::fnPauseSoundEffect() {
+    audio().pauseAll();
+}
 
-void GameSound::fnResumeSoundEffect() { audio().resumeAll(); }
+void GameSound::fnResumeSoundEffect() {
+    audio().resumeAll();
+}
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -82,4 +82,4 @@ private:
     bool missionCompletedPlayed_ = false;
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -17,8 +17,8 @@ enum eGAME_STATE : int {
     eGAME_STATE_TITLE = 10,
     eGAME_STATE_AQUARIUM = 11,
     eGAME_STATE_PUZZLE = 12,
-    eGAME_STATE_CHANGE_SCREEN = 13,   // the cover is fading in over the old screen
-    eGAME_STATE_AQUARIUM_RELOAD = 14, // the same, from the aquarium to the aquarium
+    eGAME_STATE_CHANGE_SCREEN = 13,    // the cover is fading in over the old screen
+    eGAME_STATE_AQUARIUM_RELOAD = 14,  // the same, from the aquarium to the aquarium
     eGAME_STATE_CONGRATS = 15,
 };
 
@@ -30,11 +30,11 @@ enum eCHANGE_SCREEN : int {
 
 enum eCLOUD_DATA_KIND : int {
     eCLOUD_DATA_KIND_NONE = 0,
-    eCLOUD_DATA_KIND_START_CHECK = 1,  // start-up awaits the sign-in
-    eCLOUD_DATA_KIND_FIRST_LOAD = 2,   // first launch: a cloud copy replaces the local data
-    eCLOUD_DATA_KIND_COMPARE = 3,      // later launch: the two copies are compared
-    eCLOUD_DATA_KIND_LOCAL_UPLOAD = 4, // the local data is being uploaded
-    eCLOUD_DATA_KIND_DONE = 5,         // from here on the player is shown save results
+    eCLOUD_DATA_KIND_START_CHECK = 1,   // start-up awaits the sign-in
+    eCLOUD_DATA_KIND_FIRST_LOAD = 2,    // first launch: a cloud copy replaces the local data
+    eCLOUD_DATA_KIND_COMPARE = 3,       // later launch: the two copies are compared
+    eCLOUD_DATA_KIND_LOCAL_UPLOAD = 4,  // the local data is being uploaded
+    eCLOUD_DATA_KIND_DONE = 5,          // from here on the player is shown save results
 };
 
 // The load that start-up asks for once signed in.
@@ -49,4 +49,4 @@ enum ePUZZLE_IN_STATE : int {
     ePUZZLE_IN_STATE_LOCK_CREATURE = 1,
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -6,7 +6,7 @@
 namespace engine {
 class Node;
 class Sprite;
-} // namespace engine
+}  // namespace engine
 
 namespace shoalkin {
 
@@ -45,9 +45,9 @@ public:
 
     // The board raises these two while blocks move and lowers them when it is at rest.
     void setPlayActionFlags(bool first, bool second) {
- playActionFlags_[0] = first;
- playActionFlags_[1] = second;
-}
+        playActionFlags_[0] = first;
+        playActionFlags_[1] = second;
+    }
     void setPlayActionFlag(int which, bool raised) { playActionFlags_[which] = raised; }
     bool hasPlayActionFlag() const { return playActionFlags_[0] || playActionFlags_[1]; }
 
@@ -340,6 +340,8 @@ private:
     int testLevel_ = 0;
 };
 
-inline RunState& runState() { return port<RunState>(); }
+inline RunState& runState() {
+    return port<RunState>();
+}
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -32,12 +32,15 @@ enum eMOTION_LIST : int {
 class TankAccess {
 public:
     // On the title and the aquarium screen.
-    virtual bool fnFishLoading(tagAQUARIUMFISHDATA* fish, eAQUARIUM_COLOR_KIND color, eAQUARIUM_FISH_SIZE_KIND size, eWHERE_ADD_CREATURE where) = 0;
-    virtual bool fnDecoLoading(tagAQUARIUMDECODATA* deco, eAQUARIUM_COLOR_KIND color, engine::Vec2 position, eWHERE_ADD_CREATURE where) = 0;
+    virtual bool fnFishLoading(tagAQUARIUMFISHDATA* fish, eAQUARIUM_COLOR_KIND color, eAQUARIUM_FISH_SIZE_KIND size,
+                               eWHERE_ADD_CREATURE where) = 0;
+    virtual bool fnDecoLoading(tagAQUARIUMDECODATA* deco, eAQUARIUM_COLOR_KIND color, engine::Vec2 position,
+                               eWHERE_ADD_CREATURE where) = 0;
 
     // On the aquarium screen.
     virtual void fnFishFeeding(engine::Button* feedButton) = 0;
-    virtual FishBase* fnFindFish(const tagAQUARIUMFISHDATA* fish, eAQUARIUM_COLOR_KIND color, eAQUARIUM_FISH_SIZE_KIND size) = 0;
+    virtual FishBase* fnFindFish(const tagAQUARIUMFISHDATA* fish, eAQUARIUM_COLOR_KIND color,
+                                 eAQUARIUM_FISH_SIZE_KIND size) = 0;
     virtual void fnEMotionListSetting(eMOTION_LIST mood) = 0;
 
     // Whenever a tank exists.
@@ -60,6 +63,8 @@ protected:
     ~TankAccess() = default;
 };
 
-inline TankAccess& tankAccess() { return port<TankAccess>(); }
+inline TankAccess& tankAccess() {
+    return port<TankAccess>();
+}
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -121,7 +121,10 @@ public:
     int boosterCount(int number) const { return supplies_.boosters.get(number); }
     bool isBoosterChosen(int number) const { return supplies_.boosterChosen.get(number); }
     // Whether a booster, the ad's booster or a streak's gift is to be placed on the next board.
-    bool bringsStartItems() const { return isBoosterChosen(1) || isBoosterChosen(2) || isBoosterChosen(3) || getIsUsedStartItem_Ads() != 0 || getPresentStack() != 0; }
+    bool bringsStartItems() const {
+        return isBoosterChosen(1) || isBoosterChosen(2) || isBoosterChosen(3) || getIsUsedStartItem_Ads() != 0 ||
+               getPresentStack() != 0;
+    }
     void SaveUserData_UserItemCount(int number, int delta) { supplies_.addItems(number, delta); }
     void SaveUserData_UserStartItemCount(int number, int delta) { supplies_.addBoosters(number, delta); }
     void SaveUserData_IsUsedStartItem(int number, bool chosen) { supplies_.chooseBooster(number, chosen); }

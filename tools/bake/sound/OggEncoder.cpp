@@ -28,7 +28,9 @@ SF_VIRTUAL_IO appendingToString() {
     SF_VIRTUAL_IO io{};
     io.get_filelen = [](void* bytes) { return static_cast<sf_count_t>(static_cast<std::string*>(bytes)->size()); };
     io.tell = io.get_filelen;
-    io.seek = [](sf_count_t, int, void* bytes) { return static_cast<sf_count_t>(static_cast<std::string*>(bytes)->size()); };
+    io.seek = [](sf_count_t, int, void* bytes) {
+        return static_cast<sf_count_t>(static_cast<std::string*>(bytes)->size());
+    };
     io.write = [](const void* data, sf_count_t count, void* bytes) {
         static_cast<std::string*>(bytes)->append(static_cast<const char*>(data), static_cast<std::size_t>(count));
         return count;

@@ -34,7 +34,8 @@ public:
     explicit Room(double seconds) {
         for (std::size_t length : kSmearLengths) smears_.emplace_back(length);
         for (std::size_t length : kRingLengths) {
-            ring_.push_back({DelayLine(length), fromDecibels(-60.0 * static_cast<double>(length) / (seconds * kSampleRate))});
+            ring_.push_back(
+                {DelayLine(length), fromDecibels(-60.0 * static_cast<double>(length) / (seconds * kSampleRate))});
         }
     }
 

@@ -148,7 +148,8 @@ void Score::playRow(const std::string& track, const Row& row, const Row& chords)
 
             const bool soft = cell.ends_with('\'');
             if (soft) cell.pop_back();
-            const double beat = beats_ + static_cast<double>(barIndex) * beatsPerBar_ + static_cast<double>(index) * cellBeats;
+            const double beat =
+                beats_ + static_cast<double>(barIndex) * beatsPerBar_ + static_cast<double>(index) * cellBeats;
             const std::vector<double>& chord = chordAt(chords[barIndex], index, bar.cells.size());
             strokes_.push_back({track, beat, cellBeats, pitchesOf(cell, chord, *bar.line), soft});
         }

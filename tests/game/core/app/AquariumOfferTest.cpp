@@ -1,6 +1,6 @@
-#include "game/core/app/AquariumOffer.h"
-
 #include <gtest/gtest.h>
+
+#include "game/core/app/AquariumOffer.h"
 
 namespace shoalkin {
 namespace {
@@ -34,10 +34,15 @@ TEST(AquariumOfferTest, OffersTheStarterPackageTwiceAtMost) {
         {60, 1, 1, false, false}, {60, 1, 2, false, true}, {60, 1, 2, true, false}, {99, 2, 2, false, false},
     };
     for (const auto& [clears, showings, state, taken, offered] : cases) {
-        const AquariumOffer offer = chooseOffer({.clears = clears, .firstRouletteGuideSeen = true, .starterPackageTaken = taken, .starterPackageShowings = showings, .starterPackageState = state});
-        EXPECT_EQ(offer == AquariumOffer::StarterPackage, offered) << clears << " clears, shown " << showings << ", state " << state;
+        const AquariumOffer offer = chooseOffer({.clears = clears,
+                                                 .firstRouletteGuideSeen = true,
+                                                 .starterPackageTaken = taken,
+                                                 .starterPackageShowings = showings,
+                                                 .starterPackageState = state});
+        EXPECT_EQ(offer == AquariumOffer::StarterPackage, offered)
+            << clears << " clears, shown " << showings << ", state " << state;
     }
 }
 
-} // namespace
-} // namespace shoalkin
+}  // namespace
+}  // namespace shoalkin

@@ -89,5 +89,5 @@ TEST_F(CloudReloadTest, TellsThePlayerOfAFailedLoad) {
     EXPECT_EQ(state(), eGAME_STATE_AQUARIUM);
 }
 
-} // namespace
-} // namespace shoalkin
+}  // namespace
+}  // namespace shoalkin

@@ -95,5 +95,5 @@ TEST_F(ScreenChangeTest, AShakeLastsItsTimeOnceAndEndsAtTheOrigin) {
     EXPECT_EQ(gameRoot().rootNode().position(), Vec2{});
 }
 
-} // namespace
-} // namespace shoalkin
+}  // namespace
+}  // namespace shoalkin

@@ -15,9 +15,7 @@ struct Switches final : SoundOptions {
 
 class GameSoundTest : public EngineTest {
 protected:
-    GameSoundTest() {
-        connectSingleton<SoundOptions, Switches>();
-    }
+    GameSoundTest() { connectSingleton<SoundOptions, Switches>(); }
 
     void passMilliseconds(int count) { clock().advance(count / 1000.0); }
 

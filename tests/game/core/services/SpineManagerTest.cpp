@@ -1,6 +1,5 @@
-#include "game/core/services/SpineManager.h"
-
 #include "engine/skeleton/Skeleton.h"
+#include "game/core/services/SpineManager.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/GameTest.h"
 
@@ -9,7 +8,9 @@ namespace {
 
 class SpineManagerTest : public EngineTest {
 protected:
-    Weak<Skeleton> playBalloon(const SpinePlay& play) { return skeletons.MakeSpine_Delay("spine/effect/", "balloon", scene(), play); }
+    Weak<Skeleton> playBalloon(const SpinePlay& play) {
+        return skeletons.MakeSpine_Delay("spine/effect/", "balloon", scene(), play);
+    }
 
     SpineManager& skeletons = SpineManager::getShareSpineManager();
 };
@@ -54,5 +55,5 @@ TEST_F(SpineManagerTest, AMissingSkeletonIsReportedOnceAndPlaysAsNothing) {
     EXPECT_EQ(log.text, "");
 }
 
-} // namespace
-} // namespace shoalkin
+}  // namespace
+}  // namespace shoalkin
