@@ -55,6 +55,22 @@ TEST(Bake, ASheetThatOutgrowsOneTextureGoesOnInAnother) {
     EXPECT_EQ(bakery.picture("big-2.png").width(), 2048);
 }
 
+TEST(Bake, FittingAFilterToItsShapeCutsNothingOff) {
+    Bakery bakery;
+    // The second region is just too small to count as boundless, and so is left as it is.
+    bakery.write("art/blur.art", R"x(<for name="fitted whole" side="2000 1999"><picture file="{name}" size="400 300">
+        <filter id="f" filterUnits="userSpaceOnUse" x="-999" y="-999" width="{side}" height="{side}">
+          <feGaussianBlur stdDeviation="6"/><feOffset dx="20"/>
+        </filter>
+        <g stroke="#f00" stroke-width="50" at="170 150" rotate="30">
+          <g filter="url(#f)"><path d="M-5 0h10" stroke-width="4" scale="3" filter="url(#f)"/></g>
+          <path d="M-90 50h30" filter="url(#f)"/>
+        </g></picture></for>)x");
+    ASSERT_EQ(bakery.bake(), "");
+    EXPECT_GT(bakery.picture("fitted.png").inkBounds().width, 200);
+    EXPECT_TRUE(bakery.asset("fitted.png") == bakery.asset("whole.png"));
+}
+
 TEST(Bake, TwoBakesGiveTheSameBytesHoweverTheyGotThere) {
     Bakery fresh;
     Bakery edited;

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "game/board/map/TovinXMLEncryptHelper.h"
 #include "tools/bake/Content.h"
@@ -37,6 +38,16 @@ void describe(CLI::App& app, Options& options) {
     app.add_flag("--grey", options.review.grey, "Drain the colour from the contact sheets");
 }
 
+// The renderer takes and frees a picture's worth of memory at every step. Handing it back to the system each time
+// would cost more than the drawing.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
+#endif
+}
+
 void run(const Options& options, Problems& problems) {
     const Cache cache(options.cache);
     const Content content(options.content, problems);
@@ -67,6 +78,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    keepFreedMemory();
     Problems problems;
     problems.attempt([&] { run(options, problems); });
     const std::vector<std::string> lines = problems.lines();

@@ -1,21 +1,13 @@
 #include "tools/bake/raster/Drawing.h"
 
-#include <librsvg/rsvg.h>
-
 #include "tools/bake/Fingerprints.h"
 #include "tools/bake/base/Strings.h"
+#include "tools/bake/raster/FilterFitter.h"
 #include "tools/bake/raster/Surface.h"
+#include "tools/bake/raster/SvgDocument.h"
 
 namespace bake {
 namespace {
-
-template <auto Release>
-struct Releaser {
-    void operator()(auto* object) const { Release(object); }
-};
-
-template <class Object, auto Release>
-using Owned = std::unique_ptr<Object, Releaser<Release>>;
 
 // Filters work on whole pixels, which makes the thin rims of a small picture ragged unless it is drawn larger first.
 int oversampling(const std::string& svg, int width, int height) {
@@ -53,16 +45,13 @@ Preparation Drawing::preparation(const Cache& cache) const {
 }
 
 Image Drawing::render() const {
-    GError* error = nullptr;
-    const Owned<RsvgHandle, g_object_unref> document(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg_->data()), svg_->size(), &error));
     const int factor = oversampling(*svg_, width_, height_);
     const Surface surface(width_ * factor, height_ * factor);
     cairo_scale(surface.canvas(), factor, factor);
-    const RsvgRectangle viewport{0, 0, static_cast<double>(width_), static_cast<double>(height_)};
-    if (!document || !rsvg_handle_render_document(document.get(), surface.canvas(), &viewport, &error)) {
-        const Owned<GError, g_error_free> reason(error);
-        throw SourceError(place_, std::string("cannot be drawn: ") + (reason ? reason->message : "bad SVG"));
+    try {
+        SvgDocument(fitFilterRegions(*svg_), width_, height_).draw(surface.canvas());
+    } catch (const ValueError& error) {
+        throw SourceError(place_, std::string("cannot be drawn: ") + error.what());
     }
     return factor == 1 ? surface.toImage() : shrunk(surface, factor, width_, height_);
 }

@@ -17,7 +17,6 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const Place& place() const { return place_; }
-    const std::string& svg() const { return *svg_; }
     // The same for drawings that give the same pixels.
     const std::string& key() const { return key_; }
 
@@ -25,9 +24,10 @@ public:
     Image image(const Cache& cache) const { return Image::fromPng(png(cache)); }
     // The step that puts the pixels into the cache.
     Preparation preparation(const Cache& cache) const;
-    Image render() const;
 
 private:
+    Image render() const;
+
     std::shared_ptr<const std::string> svg_;
     int width_;
     int height_;
