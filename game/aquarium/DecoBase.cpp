@@ -96,7 +96,7 @@ void DecoBase::hangAtFixedPlace() {
     setScale(record_->scale);
     setAnchor(anchor::kTop);
     setPosition(GameMath::fnDisPlaySizeToPos(parent()->contentSize(), place).x,
-                parent()->toLocal({0.f, view().visibleSize().height + place.y}).y);
+                parent()->toLocal({0.f, view().visibleOrigin().y + view().visibleSize().height + place.y}).y);
 }
 
 void DecoBase::sinkTo(Vec2 target) {
