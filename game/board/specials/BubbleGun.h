@@ -9,7 +9,8 @@ class BubbleGun : public PlayPart {
 public:
     using PlayPart::PlayPart;
 
-    void setting_Mission_Info() {}  // PENDING
+    void setting_Mission_Info() {}            // PENDING
+    void Serch_CrashBlock_for_BubbleGun() {}  // PENDING
 };
 
 }  // namespace shoalkin
