@@ -301,10 +301,6 @@ int Aquarium::getZoominAction() const {
     return parts_->zoom.step();
 }
 
-bool Aquarium::isZoomingIn() const {
-    return parts_->zoom.isRunning();
-}
-
 void Aquarium::fnZoomInCameraNextStep() {
     parts_->zoom.fnZoomInCameraNextStep();
 }

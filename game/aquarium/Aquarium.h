@@ -71,7 +71,6 @@ public:
     void fnEMotionListSetting(eMOTION_LIST mood);
 
     int getZoominAction() const;
-    bool isZoomingIn() const;
     void fnZoomInCameraNextStep();
 
     TreasureChest& chest() const;

@@ -10,7 +10,6 @@ namespace {
 constexpr int kLingeringStep = 2;
 constexpr int kLastStep = 4;
 constexpr float kLingerSeconds = 1.25f;
-constexpr int kStepActionTag = 1;
 
 }  // namespace
 
@@ -18,14 +17,9 @@ void ZoomSteps::fnZoomInCameraNextStep() {
     ++step_ < kLastStep ? fnZoomInCamera() : finish();
 }
 
-bool ZoomSteps::isRunning() const {
-    return tank_.hasAction(kStepActionTag);
-}
-
 void ZoomSteps::fnZoomInCamera() {
     if (!automatic_) return;
-    tank_.run(after(step_ == kLingeringStep ? kLingerSeconds : 0.f, [this] { fnZoomInCameraNextStep(); }),
-              kStepActionTag);
+    tank_.run(after(step_ == kLingeringStep ? kLingerSeconds : 0.f, [this] { fnZoomInCameraNextStep(); }));
 }
 
 void ZoomSteps::finish() {

@@ -16,8 +16,6 @@ public:
     void fnZoomInCameraNextStep();
 
     int step() const { return step_; }
-    // Whether the steps are under way, as opposed to waiting for another burst.
-    bool isRunning() const;
 
 private:
     void fnZoomInCamera();

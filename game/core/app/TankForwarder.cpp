@@ -84,7 +84,7 @@ void TankForwarder::hideCreatures() {
 }
 
 bool TankForwarder::isZoomingIn() {
-    return anyTank() && anyTank()->isZoomingIn();
+    return anyTank() && anyTank()->getZoominAction() != 0;
 }
 
 void TankForwarder::fnZoomInCameraNextStep() {
