@@ -129,7 +129,7 @@ struct FakeAquariumHud final : AquariumHud {
     void fnCoinUpdate() override {}
     void fnJewUpdate() override {}
     void Update_GameLevel_LB() override {}
-    void fnFeedTimerVisible(bool) override {}
+    void fnFeedTimerVisible(bool visible) override { noteCall(visible ? "show feed timer" : "hide feed timer"); }
     void fnFeedVisible(bool visible) override { noteCall(visible ? "show feed" : "hide feed"); }
     bool fnTouchTopManuBarCheck(const Touch&) const override { return false; }
     void pressGameBtn() override {}

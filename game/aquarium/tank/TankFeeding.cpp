@@ -26,6 +26,10 @@ constexpr int kPelletPictures = 3;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kTinGlobalZ = 1.f;
 
+bool fnTutorialFeedCoinRelease() {
+    return tutorial().isFinished();
+}
+
 bool isEaten(const Ref<Node>& pellet) {
     return pellet->opacity() == 0;
 }
@@ -120,6 +124,11 @@ void TankFeeding::pay() {
     const Node& source = *pellets_.front();
     GameCommonActionMgr::fnGetCoinAction(source.parent(), source.position(), kRewardCoins);
     rewardFlights().fnCoinAction(source.worldPosition(), uiMgr().fnCoinUpdateActionPosition());
+}
+
+void TankFeeding::fnFeedCoinRelease(Node* coin) {
+    GameCommonActionMgr::fnDestroyImg(coin);
+    tank_.run(after(2.f, fnTutorialFeedCoinRelease));
 }
 
 void TankFeeding::callOffFish() {

@@ -18,6 +18,9 @@ public:
     // Watches for the end of the feeding.
     void tick();
 
+    // Takes a reward coin away and later asks the tutorial's gate. No screen makes such a coin.
+    void fnFeedCoinRelease(Node* coin);
+
     // Those of the latest feeding. The eaten ones have opacity 0.
     const std::vector<Ref<Node>>& pellets() const { return pellets_; }
 

@@ -141,7 +141,7 @@ void TankTouch::select(FishBase& fish) const {
     for (const Ref<FishBase>& other : residents_.fish) other->fnUIVIsible(false);
     logInfo("### aquarium touch fish ui open ###");
     // A feeding ends only once something is eaten, and this may be its only guest.
-    if (fish.getActionState() == eFISH_ACTION_STATE_FEED) fish.runs().eatFood();
+    fish.runs().eatFood();
     fish.fnUIVIsible(true);
     if (fish.fnGetUIVisible()) fish.setActionState(eFISH_ACTION_STATE_SELECTED);
     fish.fnSpecificPoint(fish.parent()->toLocal(GamePopupMgr::fnGetFishPosition()));
