@@ -118,12 +118,7 @@ protected:
 
     // Plays on until nothing has happened for half a second.
     void settle() {
-        int quietFrames = 0;
-        const auto atRest = [&] {
-            quietFrames = playtest::isQuiet(board()) ? quietFrames + 1 : 0;
-            return quietFrames > kFramesPerSecond / 2;
-        };
-        if (!waitUntil(atRest, 60)) throw playtest::Failure("the board does not come to rest");
+        if (!playtest::waitForQuiet(*this, board())) throw playtest::Failure("the board does not come to rest");
     }
 
     // Everything that must hold of a board that waits for the player.

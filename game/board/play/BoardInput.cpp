@@ -135,6 +135,8 @@ void BoardInput::TouchEnd_CheckPuzzle() {
 // A locked special is already going off, and must not cost a second move.
 void BoardInput::tap(Cell cell) {
     if (!state_[cell].hasSpecial() || state_[cell].covered() || state_.BlockMoveLock[cell]) return;
+    // What shields a new special from the blast that made it must not swallow the player's move.
+    state_[cell].IsSkipCrash = false;
     ctx_.firing.Make_Use_Item_Effect(cell);
     ++state_.UserMoveCount;
 }

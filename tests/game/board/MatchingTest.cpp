@@ -59,6 +59,15 @@ TEST_F(MatchingTest, AColumnOfFourMakesARowLine) {
     EXPECT_EQ(block(2, 6).SpecialType, SPECIAL_BLOCK_TYPE_WIDTH);
 }
 
+TEST_F(MatchingTest, NoSpecialIsMadeUnderAWeb) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        play({.blocks = "1 1 1 1", .top = "web web . web", .at = {2, 8}});
+        board().BlockMove_EmptyPos();
+        settle();
+        EXPECT_EQ(block(4, 8).SpecialType, SPECIAL_BLOCK_TYPE_HEIGHT);
+    }
+}
+
 TEST_F(MatchingTest, ASwapWhoseRunIsLockedIsTakenBackAtNoCost) {
     play({.blocks = "1 1 2 1"});
     board().setBlockMoveAction_Lock({2, 4}, true);

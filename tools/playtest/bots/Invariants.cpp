@@ -9,6 +9,7 @@
 #include "game/board/play/TurnEnd.h"
 #include "game/board/rules/FlowRules.h"
 #include "tools/playtest/bots/BoardMoves.h"
+#include "tools/playtest/driver/Session.h"
 
 namespace playtest {
 namespace {
@@ -90,6 +91,15 @@ bool isQuiet(PuzzlePlay& board) {
     const BoardState& state = board.state();
     return !state.Moving && !state.BlockMoving && !state.IsStatueAction && board.actionCount() == 0 &&
            !state.TargetReserved.contains(true) && !board.playContext().turnEnd.Is_Actions();
+}
+
+bool waitForQuiet(Session& game, PuzzlePlay& board) {
+    int quietFrames = 0;
+    const auto atRest = [&] {
+        quietFrames = isQuiet(board) ? quietFrames + 1 : 0;
+        return quietFrames > Session::kFramesPerSecond / 2;
+    };
+    return game.waitUntil(atRest, 60);
 }
 
 Breach checkCells(PuzzlePlay& board) {

@@ -8,8 +8,13 @@
 
 namespace playtest {
 
+class Session;
+
 // Nothing falls, flies or is due to happen. A tap sets no flag at first, so this must hold for a while to mean rest.
 bool isQuiet(shoalkin::PuzzlePlay& board);
+
+// Plays on until the board has been quiet for half a second; false if that takes more than a minute.
+[[nodiscard]] bool waitForQuiet(Session& game, shoalkin::PuzzlePlay& board);
 
 // Each of these describes the first rule that it finds broken.
 using Breach = std::optional<std::string>;

@@ -1,0 +1,134 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <span>
+
+#include "tools/bake/stages/StageSource.h"
+#include "tools/playtest/Command.h"
+#include "tools/playtest/bots/ParallelRuns.h"
+#include "tools/playtest/driver/Session.h"
+
+namespace playtest {
+namespace {
+
+using End = StageReport::End;
+
+struct Trial {
+    std::string name;
+    LoneStage stage;
+};
+
+struct Options {
+    const std::vector<std::string>& stages;
+    const std::string& bot;
+    const int& seeds;
+    const int& firstSeed;
+    const int& moves;
+    const int& jobs;
+    const std::string& shots;
+};
+
+Bot botNamed(const std::string& name) {
+    if (name == "greedy") return Bot::Greedy;
+    if (name == "random") return Bot::Random;
+    if (name == "impatient") return Bot::Impatient;
+    throw Failure("there is no bot called " + name);
+}
+
+Trial readSource(const std::string& path) {
+    const auto text = bake::readFile(path);
+    if (!text) throw Failure("cannot read " + path);
+    const bake::StageSource source = bake::readStage({path, path, *text});
+    return {path, {.map = source.map, .preset = source.preset, .bubbleGun = true}};
+}
+
+std::vector<Trial> readTrials(const Options& options) {
+    std::vector<Trial> trials;
+    Session game;
+    for (const std::string& word : options.stages) {
+        int first = 0;
+        int last = 0;
+        if (word.ends_with(".stage")) {
+            trials.push_back(readSource(word));
+        } else if (const int numbers = std::sscanf(word.c_str(), "%d-%d", &first, &last); numbers >= 1) {
+            for (int number = first; number <= (numbers == 2 ? last : first); ++number) {
+                trials.push_back({std::to_string(number), shippedStage(game, number)});
+            }
+        } else {
+            throw Failure(word + " is neither a range of stages nor a stage source");
+        }
+    }
+    for (Trial& trial : trials) {
+        if (options.moves > 0) trial.stage.map.header.Move_Count = options.moves;
+    }
+    return trials;
+}
+
+// The values that a quarter, half and three quarters of the wins stay within.
+std::string quartilesOfWins(std::span<const StageReport> reports, int StageReport::*figure) {
+    std::vector<int> values;
+    for (const StageReport& report : reports) {
+        if (report.end == End::Won) values.push_back(report.*figure);
+    }
+    if (values.empty()) return "-";
+    std::ranges::sort(values);
+    return fmt::format("{}/{}/{}", values[values.size() / 4], values[values.size() / 2], values[values.size() * 3 / 4]);
+}
+
+// Answers how many attempts broke a rule.
+int printTrial(const Trial& trial, std::span<const StageReport> reports, const Options& options) {
+    fmt::print("stage {:<4} won {:>3}/{:<3} moves {:>8} of {:<3} score {}\n", trial.name,
+               std::ranges::count(reports, End::Won, &StageReport::end), reports.size(),
+               quartilesOfWins(reports, &StageReport::movesUsed), trial.stage.map.header.Move_Count,
+               quartilesOfWins(reports, &StageReport::score));
+    int broken = 0;
+    for (int seed = options.firstSeed; const StageReport& report : reports) {
+        if (report.end == End::Broken) {
+            ++broken;
+            fmt::print("FAIL  {}\n      playtest stages {} --bot {} --first-seed {} --seeds 1{}\n", report.problem, trial.name,
+                       options.bot, seed, options.moves > 0 ? fmt::format(" --moves {}", options.moves) : "");
+        }
+        ++seed;
+    }
+    return broken;
+}
+
+Outcome playTrials(const Options& options) {
+    const Bot bot = botNamed(options.bot);
+    const std::vector<Trial> trials = readTrials(options);
+    const int seeds = std::max(options.seeds, 1);
+    const auto attempt = [&](Session& game, int index) {
+        const Trial& trial = trials[index / seeds];
+        const int seed = options.firstSeed + index % seeds;
+        const StageReport report = playStage(game, trial.stage, bot, seed);
+        if (!options.shots.empty() && report.end != End::Won) {
+            game.screenshot(fmt::format("{}/{}-{}.png", options.shots, std::filesystem::path(trial.name).stem().string(), seed));
+        }
+        return report;
+    };
+    const std::vector<StageReport> reports = runInParallel(static_cast<int>(trials.size()) * seeds, options.jobs, attempt);
+
+    int broken = 0;
+    for (std::size_t i = 0; i < trials.size(); ++i) broken += printTrial(trials[i], std::span(reports).subspan(i * seeds, seeds), options);
+    return Outcome::tally(static_cast<int>(reports.size()) - broken, broken);
+}
+
+Command::Action declare(CommandLine& line) {
+    const Options options{
+        line.list("STAGES", "Stage numbers such as 7 or 1-50, or the paths of stage sources"),
+        line.text("--bot", "greedy, random or impatient", "greedy"),
+        line.number("--seeds", "Attempts at each stage", 4),
+        line.number("--first-seed", "The seed of the first attempt", 1),
+        line.number("--moves", "Allow this many moves in place of the stage's own, to see how many it takes"),
+        line.number("--jobs", "Attempts at a time; one for each core unless given"),
+        line.text("--shots", "A folder for a picture of each attempt that is not won"),
+    };
+    return [options] { return playTrials(options); };
+}
+
+const Commands kCommands{{"stages", "Let a bot play stages, checking the board's invariants after every turn", declare}};
+
+}  // namespace
+}  // namespace playtest
