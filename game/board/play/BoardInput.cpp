@@ -27,7 +27,9 @@ std::optional<Cell> dragStep(Vec2 drag) {
 
 }  // namespace
 
-bool BoardInput::takesTouches() const { return !state_.ItemActionLock && board_.getMoveCount() > 0; }
+bool BoardInput::takesTouches() const {
+    return !state_.ItemActionLock && board_.getMoveCount() > 0;
+}
 
 bool BoardInput::TouchBegin_CheckPuzzle(const Touch& touch) {
     dropPick();

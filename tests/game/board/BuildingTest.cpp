@@ -12,7 +12,8 @@ protected:
     }
 
     static std::string randomBoard(int colours) {
-        std::string text = "moves 20\nstars 1 2 3\ntarget score 9999\ncolours " + std::to_string(colours) + "\nblocks\n";
+        std::string text =
+            "moves 20\nstars 1 2 3\ntarget score 9999\ncolours " + std::to_string(colours) + "\nblocks\n";
         for (int row = 0; row < kBoardSize; ++row) text += ". . . . . . . . .\n";
         return text;
     }
@@ -37,7 +38,8 @@ TEST_F(BuildingTest, AMapThatCanNeverBeFairIsPlayedAsItLies) {
 
 TEST_F(BuildingTest, TheOutlineFollowsTheCellsAndTheBoardIsCentredOnThem) {
     play({.blocks = "1 - - 4\n2 3 - -", .at = {0, 0}, .alone = true});
-    for (const char* piece : {"4_0.png", "3_03.png", "2_03.png", "3_04.png", "5_03.png"}) EXPECT_EQ(pictures(piece), 1) << piece;
+    for (const char* piece : {"4_0.png", "3_03.png", "2_03.png", "3_04.png", "5_03.png"})
+        EXPECT_EQ(pictures(piece), 1) << piece;
     const Vec2 middle = lerp(board().conver_for_BlockPos({0, 0}), board().conver_for_BlockPos({3, 1}), 0.5f);
     EXPECT_NEAR(middle.distanceTo({640.f, 360.f}), 0.f, 0.01f);
 }
@@ -57,7 +59,9 @@ TEST_F(BuildingTest, EveryMapValueHasItsPicturesAndATornDownBoardLeavesNone) {
     }
     EXPECT_THAT(missingAssets(), testing::IsEmpty());
 
-    play({.blocks = "hat s2 _ _\nb3 pin cak _", .bottom = "i1 w2 . .\n. . . .", .top = ". . . .\n1x2 . . .",
+    play({.blocks = "hat s2 _ _\nb3 pin cak _",
+          .bottom = "i1 w2 . .\n. . . .",
+          .top = ". . . .\n1x2 . . .",
           .lines = "spawn 0,8 with d1:10\nexit 0,0\nlink 8,0 > 7,8"});
     board().ClearMap();
     wait(1.3);

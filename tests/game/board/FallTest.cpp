@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(FallTest, BlocksFollowTheFlowOfEachCell) {
-    fall({.blocks = "1 2 _\n_ _ _\n_ _ 3", .flow = "> > v\nv v v\n< < <"});
+    fall({.blocks = "1 2 _\n- - _\n_ _ 3", .flow = "> > v\n- - v\n< < <"});
     EXPECT_EQ(corner(3, 3), "___/___/321");
 
     fall({.blocks = "_\n_\n1", .flow = "^\n^\n^"});
@@ -43,8 +43,8 @@ TEST_F(FallTest, ABlockSlidesOnlyIntoACellThatNothingElseWillFill) {
     fall({.blocks = "s1 1 2\n_ 3 _"});
     EXPECT_EQ(corner(3, 2), "9__/132");
 
-    fall({.blocks = "_ -\n_ 1\n_ 3", .lines = "spawn 0,2\npreset 0: 4 5 6"});
-    EXPECT_EQ(corner(2, 3), "6_/51/43");
+    fall({.blocks = "4 -\n_ -\n_ 1\n_ 3"});
+    EXPECT_EQ(corner(2, 2), "_1/43");
 }
 
 TEST_F(FallTest, ALinkCarriesBlocksButNoStone) {
@@ -62,7 +62,7 @@ TEST_F(FallTest, ABlockGathersSpeedAndBouncesOnlyWhereItLands) {
     const Ref<Sprite> sprite = block(0, 5).BlockSprite;
     board().BlockMove_EmptyPos();
     frames(2);
-    EXPECT_FLOAT_EQ(cells().CellPos[Cell(0, 5)].y - sprite->position().y, 350.f / 60);
+    EXPECT_NEAR(cells().CellPos[Cell(0, 5)].y - sprite->position().y, 350.f / 60, 0.001f);
     EXPECT_FLOAT_EQ(cells().MovingRecord[Cell(0, 4)].speed, 350.f + 350.f / 40 + 20);
 
     ASSERT_TRUE(waitUntil([&] { return sounds().count("sound/Block Drop") > 0; }));

@@ -17,7 +17,8 @@ constexpr Cell kWholeBoard{kBoardSize, kBoardSize};
 template <class Visit>
 void forEachInPatch(Cell centre, Cell reach, Visit visit) {
     for (int y = std::max(centre.y - reach.y, 0); y <= std::min(centre.y + reach.y, kBoardSize - 1); ++y) {
-        for (int x = std::max(centre.x - reach.x, 0); x <= std::min(centre.x + reach.x, kBoardSize - 1); ++x) visit(Cell{x, y});
+        for (int x = std::max(centre.x - reach.x, 0); x <= std::min(centre.x + reach.x, kBoardSize - 1); ++x)
+            visit(Cell{x, y});
     }
 }
 
@@ -113,7 +114,9 @@ float BlastEstimate::anyColour() const {
 
 // A fish flies to the cell that is wanted most.
 float BlastEstimate::bestPatch(Cell reach) {
-    const auto worthOf = [&](Cell cell) { return counted_[cell] ? 0.f : worth_.blasted(state_, cell) + worth_.cleaned(state_, cell); };
+    const auto worthOf = [&](Cell cell) {
+        return counted_[cell] ? 0.f : worth_.blasted(state_, cell) + worth_.cleaned(state_, cell);
+    };
     return patch(std::ranges::max(kAllCells, {}, worthOf), reach);
 }
 

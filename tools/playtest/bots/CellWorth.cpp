@@ -109,8 +109,10 @@ void CellWorth::weighFloor(const BoardState& state) {
         const ENUM_OBJECT_ICE floor = state.IceGrid[cell].kind;
         float wanted = need(missionOf(floor));
         for (const Object_Statue& statue : state.Statues) {
-            const bool hidesStatue = floor != OBJECT_ICE_NONE || state[cell].covered() || kStonesAndInfection.has(state[cell].BlockKind);
-            if (hidesStatue && statue.covers(cell)) wanted = std::max(wanted, need(eMISSION_TYPE_HIDDEN_1X2 + statue.kind));
+            const bool hidesStatue =
+                floor != OBJECT_ICE_NONE || state[cell].covered() || kStonesAndInfection.has(state[cell].BlockKind);
+            if (hidesStatue && statue.covers(cell))
+                wanted = std::max(wanted, need(eMISSION_TYPE_HIDDEN_1X2 + statue.kind));
         }
         place_[cell] = wanted * kWantedHit * remoteness(state, cell);
     }
@@ -122,7 +124,8 @@ void CellWorth::weighDropPaths(const BoardState& state, const MapData& area) {
         const std::vector<Cell> path = pathFrom(state, area, cell);
         const Cell end = path.empty() ? cell : path.back();
         int detour = kNoWayOut;
-        for (Cell exit : area.BoxPointList) detour = std::min(detour, std::abs(exit.x - end.x) + std::abs(exit.y - end.y));
+        for (Cell exit : area.BoxPointList)
+            detour = std::min(detour, std::abs(exit.x - end.x) + std::abs(exit.y - end.y));
         // From a dead end it has to be swapped sideways, one cell for each move.
         stepsToExit_[cell] = static_cast<int>(path.size()) + 3 * detour;
 
@@ -133,7 +136,8 @@ void CellWorth::weighDropPaths(const BoardState& state, const MapData& area) {
 }
 
 float CellWorth::ofObject(const BlockType& block) const {
-    if (kMatchingKinds.has(block.BlockKind)) return need(block.BlockKind) * kWantedBlock + need(eMISSION_TYPE_SCORE) * 3.f;
+    if (kMatchingKinds.has(block.BlockKind))
+        return need(block.BlockKind) * kWantedBlock + need(eMISSION_TYPE_SCORE) * 3.f;
     const float rarity = kBlastOnly.has(anchorKindOf(block.BlockKind)) ? 1.5f : 1.f;
     return need(missionOf(block.BlockKind)) * kWantedHit * rarity;
 }

@@ -20,7 +20,8 @@ constexpr float kWhim = 2.f;
 
 class MoveAppraiser {
 public:
-    explicit MoveAppraiser(const PuzzlePlay& board) : state_(board.state()), worth_(board), movesLeft_(board.getMoveCount()) {}
+    explicit MoveAppraiser(const PuzzlePlay& board)
+        : state_(board.state()), worth_(board), movesLeft_(board.getMoveCount()) {}
 
     float appraise(Move move) {
         std::swap(state_[move.from], state_[move.to]);
@@ -42,7 +43,9 @@ private:
         return total;
     }
 
-    float ofFiring(Cell cell) const { return BlastEstimate(state_, worth_).fire(state_[cell].SpecialType, cell) - costOfSpending(); }
+    float ofFiring(Cell cell) const {
+        return BlastEstimate(state_, worth_).fire(state_[cell].SpecialType, cell) - costOfSpending();
+    }
 
     float costOfSpending() const { return movesLeft_ > kMovesTooFewToKeep ? kWorthOfKeeping : 0.f; }
 
@@ -54,7 +57,8 @@ private:
         for (bool squares : {false, true}) {
             for (Cell cell : kAllCells) {
                 if (!isPossible_MatchPossibleBlock(state_[cell])) continue;
-                const auto shape = squares ? findSquare(state_, cell, JoinRule::Plain, JoinRule::Plain) : findRun(state_, cell, JoinRule::Plain);
+                const auto shape = squares ? findSquare(state_, cell, JoinRule::Plain, JoinRule::Plain)
+                                           : findRun(state_, cell, JoinRule::Plain);
                 if (shape) total += ofShape(*shape);
             }
         }
@@ -75,7 +79,8 @@ private:
         const Cell middle = cells[cells.size() / 2];
         if (state_[middle].BlockKind == BLOCK_TYPE_BALLOON) total += ofBalloonBurst(middle);
         if (shape.special != MakeCode::None && movesLeft_ > 1) {
-            total += kAnySpecial + kShareOfLaterBlast * BlastEstimate(state_, worth_).fire(specialOf(shape.special), middle);
+            total +=
+                kAnySpecial + kShareOfLaterBlast * BlastEstimate(state_, worth_).fire(specialOf(shape.special), middle);
         }
         return total;
     }

@@ -1,15 +1,15 @@
 #include "tools/playtest/bots/ParallelRuns.h"
 
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
 #include <span>
 #include <thread>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "tools/playtest/driver/Session.h"
 
@@ -35,7 +35,8 @@ public:
 };
 
 // An attempt's report says that it crashed until the attempt has returned another.
-void work(std::atomic<int>& next, std::span<StageReport> reports, const std::function<StageReport(Session&, int)>& attempt) {
+void work(std::atomic<int>& next, std::span<StageReport> reports,
+          const std::function<StageReport(Session&, int)>& attempt) {
     Session game;
     for (int index = next++; index < std::ssize(reports); index = next++) {
         alarm(kHangSeconds);
@@ -46,7 +47,8 @@ void work(std::atomic<int>& next, std::span<StageReport> reports, const std::fun
 
 }  // namespace
 
-std::vector<StageReport> runInParallel(int count, int workers, const std::function<StageReport(Session&, int)>& attempt) {
+std::vector<StageReport> runInParallel(int count, int workers,
+                                       const std::function<StageReport(Session&, int)>& attempt) {
     if (count <= 0) return {};
     if (workers <= 0) workers = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
     const Shared<StageReport> reports(count);

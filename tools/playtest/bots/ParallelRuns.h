@@ -11,6 +11,7 @@ namespace playtest {
 
 // Calls `attempt` with each index below `count`, and answers the reports in that order. An attempt that crashes or
 // hangs is reported as broken. With 0 workers, there is one for each core. The caller must not have started a thread.
-std::vector<StageReport> runInParallel(int count, int workers, const std::function<StageReport(Session&, int)>& attempt);
+std::vector<StageReport> runInParallel(int count, int workers,
+                                       const std::function<StageReport(Session&, int)>& attempt);
 
 }  // namespace playtest

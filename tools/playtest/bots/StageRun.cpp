@@ -101,7 +101,8 @@ private:
     void makeMove() {
         const std::vector<Move> moves = legalMoves(board_.state());
         expectedMoves_ = board_.getUserMoveCount() + 1;
-        perform(game_, board_, bot_ == Bot::Greedy ? chooseGreedily(board_, moves, whim_) : moves[randomIndex(moves, whim_)]);
+        perform(game_, board_,
+                bot_ == Bot::Greedy ? chooseGreedily(board_, moves, whim_) : moves[randomIndex(moves, whim_)]);
     }
 
     // A burst of touches with no regard for what the board is doing. False when the player has left.
@@ -110,7 +111,8 @@ private:
             const int urge = whim_.between(0, 199);
             if (urge == 0) return leave();
             // The HUD offers its items only while the board is at rest.
-            if (urge < 12 && !host_.isBusy() && isQuiet(board_)) board_.Use_Item_Mode_Change(whim_.between(kHammerItem, kWandItem));
+            if (urge < 12 && !host_.isBusy() && isQuiet(board_))
+                board_.Use_Item_Mode_Change(whim_.between(kHammerItem, kWandItem));
 
             const std::vector<Move> moves = legalMoves(board_.state());
             const Cell from = randomCell(whim_);

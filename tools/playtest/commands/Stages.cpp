@@ -1,9 +1,9 @@
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <span>
+
+#include <fmt/format.h>
 
 #include "tools/bake/stages/StageSource.h"
 #include "tools/playtest/Command.h"
@@ -87,8 +87,9 @@ int printTrial(const Trial& trial, std::span<const StageReport> reports, const O
     for (int seed = options.firstSeed; const StageReport& report : reports) {
         if (report.end == End::Broken) {
             ++broken;
-            fmt::print("FAIL  {}\n      playtest stages {} --bot {} --first-seed {} --seeds 1{}\n", report.problem, trial.name,
-                       options.bot, seed, options.moves > 0 ? fmt::format(" --moves {}", options.moves) : "");
+            fmt::print("FAIL  {}\n      playtest stages {} --bot {} --first-seed {} --seeds 1{}\n", report.problem,
+                       trial.name, options.bot, seed,
+                       options.moves > 0 ? fmt::format(" --moves {}", options.moves) : "");
         }
         ++seed;
     }
@@ -104,14 +105,17 @@ Outcome playTrials(const Options& options) {
         const int seed = options.firstSeed + index % seeds;
         const StageReport report = playStage(game, trial.stage, bot, seed);
         if (!options.shots.empty() && report.end != End::Won) {
-            game.screenshot(fmt::format("{}/{}-{}.png", options.shots, std::filesystem::path(trial.name).stem().string(), seed));
+            game.screenshot(
+                fmt::format("{}/{}-{}.png", options.shots, std::filesystem::path(trial.name).stem().string(), seed));
         }
         return report;
     };
-    const std::vector<StageReport> reports = runInParallel(static_cast<int>(trials.size()) * seeds, options.jobs, attempt);
+    const std::vector<StageReport> reports =
+        runInParallel(static_cast<int>(trials.size()) * seeds, options.jobs, attempt);
 
     int broken = 0;
-    for (std::size_t i = 0; i < trials.size(); ++i) broken += printTrial(trials[i], std::span(reports).subspan(i * seeds, seeds), options);
+    for (std::size_t i = 0; i < trials.size(); ++i)
+        broken += printTrial(trials[i], std::span(reports).subspan(i * seeds, seeds), options);
     return Outcome::tally(static_cast<int>(reports.size()) - broken, broken);
 }
 
@@ -128,7 +132,8 @@ Command::Action declare(CommandLine& line) {
     return [options] { return playTrials(options); };
 }
 
-const Commands kCommands{{"stages", "Let a bot play stages, checking the board's invariants after every turn", declare}};
+const Commands kCommands{
+    {"stages", "Let a bot play stages, checking the board's invariants after every turn", declare}};
 
 }  // namespace
 }  // namespace playtest

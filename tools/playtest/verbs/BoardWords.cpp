@@ -37,7 +37,8 @@ void playOut(Scenario& game, Step& step) {
         const std::vector<Move> moves = legalMoves(board(game).state());
         if (moves.empty()) throw Failure("there is no move");
         perform(game, board(game), chooseGreedily(board(game), moves, whim));
-        if (!game.waitUntil([&] { return board(game).getUserMoveCount() > used; }, 1)) throw Failure("the board takes no move");
+        if (!game.waitUntil([&] { return board(game).getUserMoveCount() > used; }, 1))
+            throw Failure("the board takes no move");
     }
 }
 
@@ -56,7 +57,10 @@ const Probes kProbes{
     {"playing", "whether the board takes moves", read<&PuzzlePlay::getbIsPlayGame>},
     {"moves", "moves left", read<&PuzzlePlay::getMoveCount>},
     {"score", "", read<&PuzzlePlay::getScore>},
-    {"block", "COLUMN ROW: its kind", [](Scenario& game, Step& step) -> Value { return static_cast<int>(board(game).state()[readCell(step)].BlockKind); }},
+    {"block", "COLUMN ROW: its kind",
+     [](Scenario& game, Step& step) -> Value {
+         return static_cast<int>(board(game).state()[readCell(step)].BlockKind);
+     }},
 };
 
 const Places kPlaces{

@@ -1,6 +1,5 @@
-#include "game/board/fx/EffectLayer.h"
-
 #include "engine/core/Engine.h"
+#include "game/board/fx/EffectLayer.h"
 #include "tests/support/BoardTest.h"
 
 namespace shoalkin {
@@ -30,7 +29,8 @@ protected:
 };
 
 TEST_F(EffectLayerTest, ABalloonBurstKeepsTheBoardBusyUntilItsEnd) {
-    effectLayer().Effect_for_BalloonAdds({.gathered = {{100, 100}}, .at = {200, 100}, .onBurst = stopwatch(), .onEnd = stopwatch()});
+    effectLayer().Effect_for_BalloonAdds(
+        {.gathered = {{100, 100}}, .at = {200, 100}, .onBurst = stopwatch(), .onEnd = stopwatch()});
     wait(0.9);
     EXPECT_EQ(effectLayer().getEffectActionCount(), 1);
     expectTimes({0.8, 1.0});
@@ -43,7 +43,9 @@ TEST_F(EffectLayerTest, TheCountFallsEvenWhenTheBoardThatStartedAnEffectIsGone) 
 }
 
 TEST_F(EffectLayerTest, LettersOfOneFrameArriveOneAfterAnother) {
-    const auto send = [&] { effectLayer().MakeGetItem_Effect_Mail({.frame = "eff_special_postbox.png", .onArrive = stopwatch()}); };
+    const auto send = [&] {
+        effectLayer().MakeGetItem_Effect_Mail({.frame = "eff_special_postbox.png", .onArrive = stopwatch()});
+    };
     for (int letter = 0; letter < 3; ++letter) send();
     expectTimes({1.05, 1.1, 1.15});
     send();
@@ -52,7 +54,8 @@ TEST_F(EffectLayerTest, LettersOfOneFrameArriveOneAfterAnother) {
 
 TEST_F(EffectLayerTest, ALobTakesLongerTheFurtherItGoes) {
     for (float distance : {399.f, 400.f, 650.f}) {
-        effectLayer().MakeBlock_Effect_MagicHat({.from = {0, 25}, .to = {distance, 0}, .frame = "block_basic0006.png", .onArrive = stopwatch()});
+        effectLayer().MakeBlock_Effect_MagicHat(
+            {.from = {0, 25}, .to = {distance, 0}, .frame = "block_basic0006.png", .onArrive = stopwatch()});
     }
     expectTimes({0.55, 0.75, 0.95});
 }
@@ -65,7 +68,8 @@ TEST_F(EffectLayerTest, APinwheelWithNowhereToGoIsShownOnlyWhenNobodyWaitsForIt)
 }
 
 TEST_F(EffectLayerTest, DebrisThrowsEveryPieceOfEveryRepeat) {
-    const Debris debris{.format = "eff_special_pig_%02d.png", .pieces = 4, .repeats = 2, .delay = 0.1f, .onStart = stopwatch()};
+    const Debris debris{
+        .format = "eff_special_pig_%02d.png", .pieces = 4, .repeats = 2, .delay = 0.1f, .onStart = stopwatch()};
     effectLayer().Make_Break_Effect(debris, 1.f);
     effectLayer().Make_Break_Effect_Big_New(debris, {.hopTime = {0.1f, 0.2f}, .fallTime = {0.5f, 0.8f}});
     EXPECT_EQ(effectLayer().children().size(), 16u);

@@ -1,7 +1,6 @@
-#include "game/board/map/CMapParser.h"
-
 #include <optional>
 
+#include "game/board/map/CMapParser.h"
 #include "game/board/map/TovinXMLEncryptHelper.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TemporaryFolder.h"

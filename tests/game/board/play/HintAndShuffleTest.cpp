@@ -14,7 +14,8 @@ protected:
     std::vector<Cell> pulsing() const {
         std::vector<Cell> found;
         for (Cell cell : kAllCells) {
-            if (cells()[cell].BlockSprite && cells()[cell].BlockSprite->hasAction(sprite_tag::kHint)) found.push_back(cell);
+            if (cells()[cell].BlockSprite && cells()[cell].BlockSprite->hasAction(sprite_tag::kHint))
+                found.push_back(cell);
         }
         return found;
     }

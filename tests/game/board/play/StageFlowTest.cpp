@@ -101,7 +101,8 @@ TEST_F(StageFlowTest, TheMovesLeftBecomeSpecialsThatGoOffBeforeTheResult) {
     ASSERT_TRUE(waitUntil([&] { return outside().result.has_value(); }, 60));
     EXPECT_EQ(outside().result->movesLeft, 3);
     EXPECT_EQ(outside().result->stars, 3);
-    EXPECT_GE(board().getBreakSpecialLineWidth() + board().getBreakSpecialLineHeight() + board().getBreakSpecialBoom(), 3);
+    EXPECT_GE(board().getBreakSpecialLineWidth() + board().getBreakSpecialLineHeight() + board().getBreakSpecialBoom(),
+              3);
     EXPECT_GT(board().getScore(), score + 300);
     EXPECT_EQ(sounds().count("sound/BGM_result"), 1);
 

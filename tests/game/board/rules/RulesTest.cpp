@@ -1,8 +1,8 @@
 // The rules on plain data, with no scene.
+#include <map>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <map>
 
 #include "game/board/rules/HintFinder.h"
 #include "game/board/rules/InstantEnding.h"
@@ -84,7 +84,8 @@ TEST(MoveRules, TheHintFindsEveryShapeInEveryDirection) {
                 BoardState state;
                 state[kGap].BlockKind = BLOCK_TYPE_COLOR_2;
                 std::vector<Cell> expected{kGap - ahead};
-                for (Cell offset : shape) expected.push_back(kGap + ahead * offset.x + Cell{-ahead.y, ahead.x} * (offset.y * mirror));
+                for (Cell offset : shape)
+                    expected.push_back(kGap + ahead * offset.x + Cell{-ahead.y, ahead.x} * (offset.y * mirror));
                 for (Cell cell : expected) state[cell].BlockKind = BLOCK_TYPE_COLOR_1;
                 EXPECT_THAT(findHint(state, nullptr, std::nullopt), testing::UnorderedElementsAreArray(expected));
             }
@@ -116,8 +117,10 @@ TEST(SpawnPicker, WhatTheWeightsLeaveOverGoesToBalloonsCoinsAndColours) {
         return counts;
     };
     using Counts = std::map<int, int>;
-    EXPECT_EQ(percentages({}), (Counts{{1, 10}, {2, 10}, {map_value::kBalloon, 10}, {map_value::kPig, 50}, {map_value::kCoin, 20}}));
-    EXPECT_EQ(percentages({.index = 1, .fromPreviousArea = true}), (Counts{{0, 24}, {1, 24}, {6, 12}, {map_value::kCoin, 40}}));
+    EXPECT_EQ(percentages({}),
+              (Counts{{1, 10}, {2, 10}, {map_value::kBalloon, 10}, {map_value::kPig, 50}, {map_value::kCoin, 20}}));
+    EXPECT_EQ(percentages({.index = 1, .fromPreviousArea = true}),
+              (Counts{{0, 24}, {1, 24}, {6, 12}, {map_value::kCoin, 40}}));
     state.IsEnddingAction = true;
     EXPECT_EQ(percentages({}), (Counts{{1, 50}, {2, 50}}));
 }
@@ -153,9 +156,11 @@ TEST(MissionRules, TheFinderAnswersTheCellsWorthHitting) {
 }
 
 TEST(InstantEnding, ARowScoresMoreWithEveryCellAndAColumnDoesNot) {
-    for (const auto& [special, score] : {std::pair(SPECIAL_BLOCK_TYPE_WIDTH, 10 + 20 + 25 + 30), std::pair(SPECIAL_BLOCK_TYPE_HEIGHT, 10 + 3 * 15)}) {
+    for (const auto& [special, score] :
+         {std::pair(SPECIAL_BLOCK_TYPE_WIDTH, 10 + 20 + 25 + 30), std::pair(SPECIAL_BLOCK_TYPE_HEIGHT, 10 + 3 * 15)}) {
         BoardState state;
-        for (Cell cell : kAllCells) state[cell].BlockKind = cell.x < 4 && cell.y < 4 ? BLOCK_TYPE_COLOR_1 : BLOCK_TYPE_MISSION_A;
+        for (Cell cell : kAllCells)
+            state[cell].BlockKind = cell.x < 4 && cell.y < 4 ? BLOCK_TYPE_COLOR_1 : BLOCK_TYPE_MISSION_A;
         state[{1, 1}].SpecialType = special;
         Random random;
         InstantEnding(state, random).Skip_SpecialCrash({1, 1});
@@ -168,7 +173,8 @@ TEST(InstantEnding, ABoardFullOfSpecialsPlaysOutToAQuietOne) {
     BoardState state;
     state.IsEnddingAction = true;
     for (Cell cell : kAllCells) {
-        state[cell] = {.BlockKind = kindOf(random.between(1, 6)), .SpecialType = specialOf(static_cast<MakeCode>(random.between(0, 5)))};
+        state[cell] = {.BlockKind = kindOf(random.between(1, 6)),
+                       .SpecialType = specialOf(static_cast<MakeCode>(random.between(0, 5)))};
     }
     InstantEnding(state, random).playOut();
     for (Cell cell : kAllCells) {
