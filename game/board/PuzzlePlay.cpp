@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/TextureCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/View.h"
 #include "game/board/FallController.h"
@@ -38,7 +39,9 @@ PuzzlePlay::PuzzlePlay(std::unique_ptr<PlayHost> playHost)
 
 PuzzlePlay::~PuzzlePlay() = default;
 
-PlayContext& PuzzlePlay::playContext() { return parts_->context; }
+PlayContext& PuzzlePlay::playContext() {
+    return parts_->context;
+}
 
 void PuzzlePlay::initPuzzle() {
     if (!childByTag(kBlockLayerTag)) addChild(make<Node>(), 1, kBlockLayerTag);
@@ -64,17 +67,29 @@ void PuzzlePlay::fitToScreen() {
     setPosition(visible.centre() + Vec2{0.f, (1.f - visible.size.height / 1280.f) * 100.f});
 }
 
-void PuzzlePlay::StartGame() { Start_SelectStage(parts_->host.nextStage()); }
+void PuzzlePlay::StartGame() {
+    Start_SelectStage(parts_->host.nextStage());
+}
 
-void PuzzlePlay::Start_SelectStage(int stage) { parts_->intro.Start_SelectStage(stage); }
+void PuzzlePlay::Start_SelectStage(int stage) {
+    parts_->intro.Start_SelectStage(stage);
+}
 
-void PuzzlePlay::CreateAction2_End() { parts_->intro.CreateAction2_End(); }
+void PuzzlePlay::CreateAction2_End() {
+    parts_->intro.CreateAction2_End();
+}
 
-void PuzzlePlay::setting_StartItem_Action() { parts_->startItems.setting_StartItem_Action(); }
+void PuzzlePlay::setting_StartItem_Action() {
+    parts_->startItems.setting_StartItem_Action();
+}
 
-void PuzzlePlay::StartItem_Action_End() { parts_->startItems.StartItem_Action_End(); }
+void PuzzlePlay::StartItem_Action_End() {
+    parts_->startItems.StartItem_Action_End();
+}
 
-bool PuzzlePlay::Skip_tutorial() { return parts_->intro.Skip_tutorial(); }
+bool PuzzlePlay::Skip_tutorial() {
+    return parts_->intro.Skip_tutorial();
+}
 
 void PuzzlePlay::ClearMap() {
     PuzzleBoard::ClearMap();
@@ -84,6 +99,7 @@ void PuzzlePlay::ClearMap() {
     parts_->missiles.clear();
     parts_->intro.removePreviews();
     host().setBusy(PlayAction::Both, false);
+    textureCache().dropUnused();
 }
 
 bool PuzzlePlay::onTouchBegan(const Touch& touch) {
@@ -100,15 +116,21 @@ void PuzzlePlay::onTouchMoved(const Touch& touch) {
     if (!parts_->host.isPanelOpen()) parts_->input.TouchMove_CheckPuzzle(touch);
 }
 
-void PuzzlePlay::onTouchEnded(const Touch& touch) { TouchEnd_CheckPuzzle(touch); }
+void PuzzlePlay::onTouchEnded(const Touch& touch) {
+    TouchEnd_CheckPuzzle(touch);
+}
 
 void PuzzlePlay::onKeyReleased(Key key) {
     if (key == Key::Back && getIsEnddingAction()) parts_->quickFinish.Skip_EndGame();
 }
 
-bool PuzzlePlay::TouchBegin_CheckPuzzle(const Touch& touch) { return parts_->input.TouchBegin_CheckPuzzle(touch); }
+bool PuzzlePlay::TouchBegin_CheckPuzzle(const Touch& touch) {
+    return parts_->input.TouchBegin_CheckPuzzle(touch);
+}
 
-void PuzzlePlay::TouchEnd_CheckPuzzle(const Touch& /*touch*/) { parts_->input.TouchEnd_CheckPuzzle(); }
+void PuzzlePlay::TouchEnd_CheckPuzzle(const Touch& /*touch*/) {
+    parts_->input.TouchEnd_CheckPuzzle();
+}
 
 void PuzzlePlay::Tutorial_MoveBlock(int x1, int y1, int x2, int y2) {
     parts_->input.dropPick();
@@ -120,13 +142,21 @@ void PuzzlePlay::Use_Item_Mode_Change(int item) {
     setting_Dark_BackGround(*this, item != 0, 0.2f, 0.f);
 }
 
-std::vector<ReservedCell> PuzzlePlay::Get_ToChangeBlockInfo(int count) { return parts_->playOn.Get_ToChangeBlockInfo(count); }
+std::vector<ReservedCell> PuzzlePlay::Get_ToChangeBlockInfo(int count) {
+    return parts_->playOn.Get_ToChangeBlockInfo(count);
+}
 
-void PuzzlePlay::Change_BlockToSpecial(int colour, int kind, Cell cell) { parts_->playOn.Change_BlockToSpecial(colour, kind, cell); }
+void PuzzlePlay::Change_BlockToSpecial(int colour, int kind, Cell cell) {
+    parts_->playOn.Change_BlockToSpecial(colour, kind, cell);
+}
 
-void PuzzlePlay::CheckMatch_Once() { parts_->playOn.CheckMatch_Once(); }
+void PuzzlePlay::CheckMatch_Once() {
+    parts_->playOn.CheckMatch_Once();
+}
 
-void PuzzlePlay::update(float seconds) { parts_->hints.update(seconds); }
+void PuzzlePlay::update(float seconds) {
+    parts_->hints.update(seconds);
+}
 
 void PuzzlePlay::BlockMove_EmptyPos() {
     Switch_Tick_Moving(true);
@@ -139,17 +169,29 @@ int PuzzlePlay::spawnValue(const Spawner& spawner) {
     return spawner.fromPreviousArea ? drawn : parts_->host.takePreset(spawner.cell.x).value_or(drawn);
 }
 
-void PuzzlePlay::followSwap(Cell from, Cell to) { parts_->swapOutcome.follow(from, to); }
+void PuzzlePlay::followSwap(Cell from, Cell to) {
+    parts_->swapOutcome.follow(from, to);
+}
 
-bool PuzzlePlay::settleBusy() { return parts_->turnEnd.holdTurnOpen(); }
+bool PuzzlePlay::settleBusy() {
+    return parts_->turnEnd.holdTurnOpen();
+}
 
-void PuzzlePlay::endOfTurn() { parts_->turnEnd.decide(); }
+void PuzzlePlay::endOfTurn() {
+    parts_->turnEnd.decide();
+}
 
-void PuzzlePlay::Suffle_Normal_Block() { parts_->shuffler.Suffle_Normal_Block(); }
+void PuzzlePlay::Suffle_Normal_Block() {
+    parts_->shuffler.Suffle_Normal_Block();
+}
 
-void PuzzlePlay::MatchAble_Action_Stop(Node& sprite) { parts_->hints.MatchAble_Action_Stop(sprite); }
+void PuzzlePlay::MatchAble_Action_Stop(Node& sprite) {
+    parts_->hints.MatchAble_Action_Stop(sprite);
+}
 
-void PuzzlePlay::getBlock_forMission(Cell cell, float delay) { context().collector.collectColour(cell, delay); }
+void PuzzlePlay::getBlock_forMission(Cell cell, float delay) {
+    context().collector.collectColour(cell, delay);
+}
 
 void PuzzlePlay::onSpecialMade(Cell cell) {
     if (getIsMakeEnding() && getMoveCount() == 0) parts_->host.addSpecialCoins(coinsFor(state()[cell].SpecialType));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/TextureCache.h"
 #include "engine/core/View.h"
 #include "game/board/BlockRemover.h"
 #include "game/board/BoardBuilder.h"
@@ -115,7 +114,9 @@ void StageIntro::CreateAction2_End() {
     play_.hints.setting_tuto_block_bright();
 }
 
-void StageIntro::removePreviews() { removeAll(IntroSprites); }
+void StageIntro::removePreviews() {
+    removeAll(IntroSprites);
+}
 
 bool StageIntro::Skip_tutorial() {
     if (state_.TutoIndex < 1) return false;
@@ -128,15 +129,17 @@ bool StageIntro::Skip_tutorial() {
     return true;
 }
 
-bool StageIntro::hasNextArea() const { return state_.MapSubIndex + 1 < areaCount(); }
+bool StageIntro::hasNextArea() const {
+    return state_.MapSubIndex + 1 < areaCount();
+}
 
 void StageIntro::changeArea() {
     play_.hints.MatchAble_Action_AllStop();
-    timeline_.after(ctx_.builder.SubMap_ChangeAction() + 0.1f, [this] { Remake_Game(); }, board_tag::kAreaChange);
+    timeline_.after(
+        ctx_.builder.SubMap_ChangeAction() + 0.1f, [this] { Remake_Game(); }, board_tag::kAreaChange);
 }
 
 void StageIntro::Remake_Game() {
-    textureCache().dropUnused();
     ++state_.MapSubIndex;
     state_.ComboCount = 0;
     board_.ClearMap();
