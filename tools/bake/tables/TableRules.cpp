@@ -206,8 +206,7 @@ std::vector<int> itemGuideStages(const std::vector<Table>& tables) {
     const Table* unlocks = findTable(tables, kUnlockTable);
     if (!unlocks) return stages;
     for (const Row& row : unlocks->rows()) {
-        // Level counts clears, so the guide runs on the stage after.
-        if (row.integer("Type") >= 1 && row.integer("Type") <= 3) stages.push_back(row.integer("Level") + 1);
+        if (row.integer("Type") >= 1 && row.integer("Type") <= 3) stages.push_back(row.integer("Level"));
     }
     return stages;
 }
