@@ -1,6 +1,7 @@
 #include "engine/widgets/ListView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -52,6 +53,23 @@ void ListView::layOut() {
 void ListView::update(float seconds) {
     layOut();
     ScrollView::update(seconds);
+}
+
+void ListView::onFling(float velocity) {
+    if (!snaps_) return ScrollView::onFling(velocity);
+    const std::size_t item = itemNearest(offset() + velocity * kFlingLookAheadSeconds);
+    scrollToOffset(std::min(offsetOfItem(item), maxOffset()), kSnapSeconds);
+}
+
+std::size_t ListView::itemNearest(float offset) const {
+    const auto distanceTo = [&](std::size_t item) {
+        return std::abs(std::min(offsetOfItem(item), maxOffset()) - offset);
+    };
+    std::size_t nearest = 0;
+    for (std::size_t item = 1; item < items_.size(); ++item) {
+        if (distanceTo(item) < distanceTo(nearest)) nearest = item;
+    }
+    return nearest;
 }
 
 }  // namespace engine

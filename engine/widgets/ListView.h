@@ -26,11 +26,23 @@ public:
 
     // Places the items now, for a caller that has resized one and reads positions before the next frame.
     void layOut();
+    // Has a fling come to rest with an item at the start of the view.
+    void setSnapsToItems(bool snaps) { snaps_ = snaps; }
+
     void update(float seconds) override;
+
+protected:
+    static constexpr float kSnapSeconds = 0.35f;
+    static constexpr float kFlingLookAheadSeconds = 0.4f;
+
+    void onFling(float velocity) override;
+    // The item that needs the least scrolling from `offset`.
+    std::size_t itemNearest(float offset) const;
 
 private:
     std::vector<Ref<Node>> items_;
     float itemMargin_ = 0.f;
+    bool snaps_ = false;
 };
 
 }  // namespace engine

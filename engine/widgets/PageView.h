@@ -30,8 +30,6 @@ protected:
     void drawWithChildren(DrawList& list, const Affine& toWorld, Color tint) override;
 
 private:
-    std::size_t pageNearest(float offset) const;
-
     std::optional<Indicator> indicator_;
 };
 

@@ -37,6 +37,12 @@ public:
     void Init_PresentUI() override {}
     void fnAction_ShowPresent() override {}
     void fnAction_HidePresent() override {}
+    void fnResult_Action() override {}
+    bool getisInAppCurtain() const override { return isInAppCurtain_; }
+    void setisInAppCurtain(bool playing) override { isInAppCurtain_ = playing; }
+
+private:
+    bool isInAppCurtain_ = false;
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -26,6 +26,14 @@ void GamePopupBase::setVisible(bool visible) {
 }
 
 bool GamePopupBase::beginVisibilityChange(bool visible) {
+    if (!beginFramelessChange(visible)) return false;
+    if (PopupBG) return true;
+    setVisibleAtOnce(visible);
+    if (!visible) popups().fnReleasePopup(number_, StackEntries::Keep);
+    return false;
+}
+
+bool GamePopupBase::beginFramelessChange(bool visible) {
     if (closing_) return false;
     if (visible) guides().fnNotGuideTouch();
     if (skipNextAnimation_) {
@@ -34,11 +42,7 @@ bool GamePopupBase::beginVisibilityChange(bool visible) {
         return false;
     }
     GameSound::getShareGameSound().fnPlaySoundEffect(visible ? "sound/Popup_open" : "sound/Popup_close");
-    if (PopupBG) return true;
-
-    setVisibleAtOnce(visible);
-    if (!visible) popups().fnReleasePopup(number_, StackEntries::Keep);
-    return false;
+    return true;
 }
 
 void GamePopupBase::playOpenAnimation() {

@@ -82,6 +82,8 @@ protected:
     // The pieces of `setVisible`, for a popup with animations of its own. The first does all that
     // comes before an animation, sound included, and is false when none is to follow.
     bool beginVisibilityChange(bool visible);
+    // The same for a popup that animates without a frame.
+    bool beginFramelessChange(bool visible);
     void playOpenAnimation();
     void playCloseAnimation();
     void setVisibleAtOnce(bool visible) { Node::setVisible(visible); }

@@ -8,6 +8,7 @@
 #include "game/core/services/GameRoot.h"
 #include "game/core/services/GameSound.h"
 #include "game/core/services/RunState.h"
+#include "game/core/user/GameUserData.h"
 #include "game/ui/GamePopupMgr.h"
 #include "game/ui/GameUIMgr.h"
 #include "game/ui/Layout.h"
@@ -210,6 +211,18 @@ void RewardFlights::fnEventAction(Vec2 from, Vec2 to, int count) {
              .longestWait = 30,
              .curve = [&] { return bowedCurve(to - from); },
              .landing = [] { uiMgr().fnUpdateEventAction(true); }});
+}
+
+int RewardFlights::coinsOnDisplay() {
+    const RunState& run = runState();
+    const int coins = userData().getCoinCount();
+    const bool inFlight = run.getCumulativeCoinActionCount() < run.getCumulativeTotalCoinCount() ||
+                          run.getCoinActionCount() < RunState::kCoinsPerFlight;
+    const bool fromBag = run.getisCumulativeCoins();
+    const int flown = fromBag ? run.getCumulativeTotalCoinCount() : RunState::kCoinsPerFlight;
+    const int landed = fromBag ? run.getCumulativeCoinActionCount() : run.getCoinActionCount();
+    if (!inFlight || flown <= 0) return coins;
+    return run.getBeforeCoin() + (coins - run.getBeforeCoin()) / flown * landed;
 }
 
 void RewardFlights::skipCoinFlight() {

@@ -23,6 +23,8 @@ public:
     void fnEventAction(Vec2 from, Vec2 to, int count);
     // Ends the coin flight as if every coin had landed.
     void skipCoinFlight();
+    // What a coin counter shows now: the player's coins, less the share that is still in the air.
+    static int coinsOnDisplay();
     // Empties a bag of coins into the counter; nothing for a missing or hidden bag.
     void fnCumulativeCoinStartAction(Node* bag);
 

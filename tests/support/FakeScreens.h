@@ -154,6 +154,9 @@ struct FakeAquariumHud final : AquariumHud {
     void Init_PresentUI() override {}
     void fnAction_ShowPresent() override {}
     void fnAction_HidePresent() override {}
+    void fnResult_Action() override {}
+    bool getisInAppCurtain() const override { return false; }
+    void setisInAppCurtain(bool) override {}
 };
 
 struct FakePuzzleHud final : PuzzleHud {

@@ -21,6 +21,7 @@
 #include "game/core/services/GameSound.h"
 #include "game/core/services/SpineManager.h"
 #include "game/core/user/GameUserData.h"
+#include "game/core/user/SettingsKeys.h"
 #include "game/tutorial/GameGuideMgr.h"
 #include "game/tutorial/GameTutorialMgr.h"
 #include "game/ui/GameCommonActionMgr.h"
@@ -31,7 +32,6 @@
 namespace shoalkin {
 namespace {
 
-constexpr const char* kTermsKey = "Terms";
 constexpr const char* kOpenedBeforeKey = "IsFirstOpened";
 constexpr float kStartItemDelay = 0.1f;
 
@@ -193,9 +193,9 @@ eGAME_NAME GameBase::fnGetGameNameAtGameState() const {
 }
 
 bool GameBase::isTermsShow() {
-    if (settings().getBool(kTermsKey)) return false;
+    if (settings().getBool(key::kTermsAccepted)) return false;
     if (device().language() == "ko") return true;
-    settings().setBool(kTermsKey, true);
+    settings().setBool(key::kTermsAccepted, true);
     settings().flush();
     return false;
 }

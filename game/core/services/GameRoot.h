@@ -27,6 +27,8 @@ inline constexpr int kCover = 10000;
 // The aquarium's play button stays locked while one of them runs.
 inline constexpr int kDelayedAttendanceTag = 54321;
 inline constexpr int kDelayedStarterOfferTag = 67676;
+// The same for the review request that follows the attendance gift.
+inline constexpr int kDelayedReviewTag = 78787;
 
 // What the rest of the game may ask of `GameBase`, the root layer that ties the screens together.
 // Its shared fields are in `RunState`, and its way to the tank in `TankAccess`.

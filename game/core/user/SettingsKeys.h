@@ -9,6 +9,8 @@ using Triple = std::array<const char*, 3>;
 
 // Start-up and the day's first launch.
 inline constexpr const char* kLaunchedBefore = "UserFirstSetting";
+inline constexpr const char* kTermsAccepted = "Terms";
+inline constexpr const char* kTermsSite = "TermsSite";  // Where the terms and the privacy policy are published.
 inline constexpr const char* kAppVersion = "version";
 inline constexpr const char* kLastLoginTime = "LastLoginTimestamp";
 inline constexpr const char* kLastLoginDay = "LastLoginDay";

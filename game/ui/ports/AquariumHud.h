@@ -46,6 +46,12 @@ public:
     // For a purchase that changes the jewels behind the HUD's back.
     virtual void setJewelryText(int jewels) = 0;
 
+    // Set while goods are shown on their way to the counters, during which the HUD hides its buttons.
+    virtual bool getisInAppCurtain() const = 0;
+    virtual void setisInAppCurtain(bool playing) = 0;
+    // Flies the prizes that `RunState` marks as won to their counters.
+    virtual void fnResult_Action() = 0;
+
     // The win-streak gift panel, which drops in beside the level start popup.
     virtual void Init_PresentUI() = 0;
     virtual void fnAction_ShowPresent() = 0;
