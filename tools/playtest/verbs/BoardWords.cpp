@@ -42,11 +42,6 @@ void playOut(Scenario& game, Step& step) {
     }
 }
 
-template <auto figure>
-Value read(Scenario& game, Step&) {
-    return static_cast<int>((board(game).*figure)());
-}
-
 const Verbs kVerbs{
     {"swap", "COLUMN ROW COLUMN ROW: drag a block onto its neighbour", swapCells},
     {"settle", "wait until nothing on the board has happened for half a second", settle},
@@ -54,9 +49,10 @@ const Verbs kVerbs{
 };
 
 const Probes kProbes{
-    {"playing", "whether the board takes moves", read<&PuzzlePlay::getbIsPlayGame>},
-    {"moves", "moves left", read<&PuzzlePlay::getMoveCount>},
-    {"score", "", read<&PuzzlePlay::getScore>},
+    {"playing", "whether the board takes moves",
+     [](Scenario& game, Step&) -> Value { return board(game).getbIsPlayGame() ? 1 : 0; }},
+    {"moves", "moves left", [](Scenario& game, Step&) -> Value { return board(game).getMoveCount(); }},
+    {"score", "", [](Scenario& game, Step&) -> Value { return board(game).getScore(); }},
     {"block", "COLUMN ROW: its kind",
      [](Scenario& game, Step& step) -> Value {
          return static_cast<int>(board(game).state()[readCell(step)].BlockKind);
