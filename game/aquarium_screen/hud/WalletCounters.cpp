@@ -1,0 +1,91 @@
+#include "game/aquarium_screen/hud/WalletCounters.h"
+
+#include "engine/actions/Actions.h"
+#include "game/aquarium_screen/hud/HudButtons.h"
+#include "game/core/services/GameMath.h"
+#include "game/core/services/RunState.h"
+#include "game/core/user/GameUserData.h"
+#include "game/ui/GamePopupMgr.h"
+
+namespace shoalkin {
+namespace {
+
+constexpr int kEventBarZ = 3;
+constexpr float kEventIconScale = 0.8f;
+
+int partWay(int before, int after, int landed, int flying) {
+    const std::int64_t share = (std::int64_t{after} - before) / flying;
+    return static_cast<int>(before + share * landed);
+}
+
+int coinsToShow() {
+    const RunState& run = runState();
+    const int landed = run.getCoinActionCount();
+    const bool inFlight =
+        run.getCumulativeCoinActionCount() < run.getCumulativeTotalCoinCount() || landed < RunState::kCoinsPerFlight;
+    const int coins = userData().getCoinCount();
+    return inFlight ? partWay(run.getBeforeCoin(), coins, landed, RunState::kCoinsPerFlight) : coins;
+}
+
+Action jewelBounce() {
+    return hud::bounce(0.3f, 0.8f, 1.f);
+}
+
+}  // namespace
+
+WalletCounters::WalletCounters(Node& hud)
+    : coins_(hud, Counter::Coins),
+      jewels_(hud, Counter::Jewels),
+      eventCoins_(hud, Counter::EventCoins),
+      jewelPlus_(hud::addPicture(jewels_.icon(), "aquarium_coin_shop_btn.png", {jewels_.icon().width() - 5.f, 10.f})) {
+    coins_.onRelease([this] {
+        if (hud::acceptRelease(coins_.bar())) popups().fnGamePopupCoin();
+    });
+    jewels_.onRelease([this] {
+        if (hud::acceptRelease(jewels_.bar())) popups().fnGamePopupInAppShop();
+    });
+    jewels_.setAmount(userData().getJewelryCnt());
+
+    eventCoins_.icon().setScale(kEventIconScale);
+    eventCoins_.icon().setTouchEnabled(false);
+    eventCoins_.bar().setLocalZ(kEventBarZ);
+    eventCoins_.bar().setVisible(false);
+}
+
+void WalletCounters::fnCoinUpdate() {
+    coins_.setAmount(coinsToShow());
+    // The bar would give away what the wheel is about to stop on.
+    if (!popups().fnPopupOpenCheckAtIndex(ePOPUP_NUMBER_ROULETTE))
+        eventCoins_.setAmount(userData().fnGet_EventCoinLoadFromFile());
+}
+
+void WalletCounters::fnJewUpdate() {
+    const RunState& run = runState();
+    if (run.getIsGetJew() || run.getInAppGetJew()) return;
+    const int jewels = userData().fnGet_JewleryLoadFromFile();
+    const int landed = run.getJewActionCount();
+    const bool inFlight = landed < RunState::kJewelsPerFlight;
+    jewels_.setAmount(inFlight ? partWay(run.getBeforeJew(), jewels, landed, RunState::kJewelsPerFlight) : jewels);
+}
+
+void WalletCounters::fnUpdateJewelryAction() {
+    jewels_.icon().run(sequence(jewelBounce(), call([this] { jewels_.setAmount(userData().fnUpdate_Jewelry()); })));
+}
+
+void WalletCounters::fnUpdateJewlryAction_NotUpdate() {
+    jewels_.icon().run(jewelBounce());
+}
+
+void WalletCounters::fnUpdateEventAction() {
+    eventCoins_.icon().run(hud::bounce(0.3f, 0.6f, kEventIconScale));
+    eventCoins_.setAmount(userData().fnGet_EventCoinLoadFromFile());
+}
+
+void WalletCounters::showEventBarBriefly() {
+    const auto popTo = [](float scale) { return sequence(delay(2.f), eased(ease::kBackInOut, scaleTo(0.2f, scale))); };
+    Button& bar = eventCoins_.bar();
+    bar.setScale(0.f);
+    bar.run(sequence(show(), popTo(GameMath::fnScreenViewSizeScale()), popTo(0.f), hide()));
+}
+
+}  // namespace shoalkin
