@@ -11,7 +11,7 @@
 
 namespace shoalkin::hud {
 
-inline constexpr ButtonRule kFreeScreen{.noGuide = true, .noPopup = true};
+inline const ButtonRule kFreeScreen{.noGuide = true, .noPopup = true};
 
 // Whether the game has scheduled the attendance gift, the starter offer or the review request.
 bool popupIsPending();

@@ -92,6 +92,10 @@ void GiftPanel::advance() {
     gift_->run(sequence(delay(kStepSeconds), scaleTo(kStepSeconds, 0.f), call([this] { showNextGift(); })));
 }
 
+void GiftPanel::liftCount(float height) {
+    count_->setPosition(gauge_->contentSize().centre() + Vec2{0.f, height});
+}
+
 Node& GiftPanel::addPart(Node& parent, std::string_view frameName, Vec2 position, float globalZ) {
     Node* part = nullptr;
     if (use_ == Use::Tappable) {
@@ -110,7 +114,7 @@ void GiftPanel::addGift() {
 
 void GiftPanel::addGauge() {
     gauge_ = &sign_->add<ProgressTimer>(SpriteFrame::named("popup_present_gauge.png"), ProgressTimer::Fill::Rightward);
-    gauge_->setPosition(sign_->width() / 2, 42.f);
+    gauge_->setPosition(gaugeHome());
     gauge_->setGlobalZ(kPartsGlobalZ);
     gauge_->setPercent(percentOf(streak_));
     count_ = &addLabel(*gauge_, streak_ == kFullStreak ? "MAX" : countText(streak_), gauge_->contentSize().centre(),

@@ -29,6 +29,10 @@ public:
     // The sign itself, the gift and the info mark; none unless tappable.
     const std::vector<Button*>& buttons() const { return buttons_; }
     Node& sign() const { return *sign_; }
+    // Where the gauge rests on the sign.
+    Vec2 gaugeHome() const { return {sign_->width() / 2, 42.f}; }
+    // Sets the count so far above the gauge's middle.
+    void liftCount(float height);
 
 private:
     Node& addPart(Node& parent, std::string_view frameName, Vec2 position, float globalZ);
