@@ -70,22 +70,22 @@ struct GameAquariumUI::Parts {
 
 Node* GameAquariumUI::Parts::nodeOf(HudPart part) {
     switch (part) {
-    case HudPart::HeartBar: return &hearts.counter().bar();
-    case HudPart::CoinBar: return &wallet.coins().bar();
-    case HudPart::JewelBar: return &wallet.jewels().bar();
-    case HudPart::JewelPlus: return &wallet.jewelPlus();
-    case HudPart::EventBar: return &wallet.eventCoins().bar();
-    case HudPart::Themes: return &menu.themes;
-    case HudPart::Options: return &menu.options;
-    case HudPart::Achievements: return &menu.achievements;
-    case HudPart::News: return &menu.news;
-    case HudPart::Feed: return &feed.button();
-    case HudPart::Roulette: return &roulette.button();
-    case HudPart::StarterOffer: return starterOffer.button();
-    case HudPart::Skip: return &menu.skip;
-    case HudPart::Shop: return &menu.shop;
-    case HudPart::Play: return &play.button();
-    case HudPart::Gift: return gift.panel();
+        case HudPart::HeartBar: return &hearts.counter().bar();
+        case HudPart::CoinBar: return &wallet.coins().bar();
+        case HudPart::JewelBar: return &wallet.jewels().bar();
+        case HudPart::JewelPlus: return &wallet.jewelPlus();
+        case HudPart::EventBar: return &wallet.eventCoins().bar();
+        case HudPart::Themes: return &menu.themes;
+        case HudPart::Options: return &menu.options;
+        case HudPart::Achievements: return &menu.achievements;
+        case HudPart::News: return &menu.news;
+        case HudPart::Feed: return &feed.button();
+        case HudPart::Roulette: return &roulette.button();
+        case HudPart::StarterOffer: return starterOffer.button();
+        case HudPart::Skip: return &menu.skip;
+        case HudPart::Shop: return &menu.shop;
+        case HudPart::Play: return &play.button();
+        case HudPart::Gift: return gift.panel();
     }
     return nullptr;
 }
@@ -104,8 +104,9 @@ void GameAquariumUI::fnInit() {
 void GameAquariumUI::fnDestroy() {
     for (const auto target : {TutorialTarget::AquariumBtn, TutorialTarget::GameBtn, TutorialTarget::CoinUIBG})
         tutorial().setTarget(target, nullptr);
-    for (const auto target : {GuideTarget::AquariumBtn, GuideTarget::GameBtn, GuideTarget::FeedBtn, GuideTarget::RouletteBtn,
-                              GuideTarget::PresentBtn, GuideTarget::AquariumLevel, GuideTarget::QuestOpenBtn})
+    for (const auto target :
+         {GuideTarget::AquariumBtn, GuideTarget::GameBtn, GuideTarget::FeedBtn, GuideTarget::RouletteBtn,
+          GuideTarget::PresentBtn, GuideTarget::AquariumLevel, GuideTarget::QuestOpenBtn})
         guides().setTarget(target, nullptr);
     guides().fnArrowinit();
 
@@ -156,29 +157,49 @@ void GameAquariumUI::arrange() {
     placeBar(parts_->wallet.jewels(), Counter::Jewels, arrangement.jewelPlace);
 }
 
-void GameAquariumUI::fnCoinUpdate() { parts_->wallet.fnCoinUpdate(); }
+void GameAquariumUI::fnCoinUpdate() {
+    parts_->wallet.fnCoinUpdate();
+}
 
-void GameAquariumUI::fnJewUpdate() { parts_->wallet.fnJewUpdate(); }
+void GameAquariumUI::fnJewUpdate() {
+    parts_->wallet.fnJewUpdate();
+}
 
-void GameAquariumUI::Update_GameLevel_LB() { parts_->play.Update_GameLevel_LB(); }
+void GameAquariumUI::Update_GameLevel_LB() {
+    parts_->play.Update_GameLevel_LB();
+}
 
-void GameAquariumUI::setJewelryText(int jewels) { parts_->wallet.jewels().setAmount(jewels); }
+void GameAquariumUI::setJewelryText(int jewels) {
+    parts_->wallet.jewels().setAmount(jewels);
+}
 
-void GameAquariumUI::fnFeedTimerVisible(bool visible) { parts_->feed.allowCountdown(visible); }
+void GameAquariumUI::fnFeedTimerVisible(bool visible) {
+    parts_->feed.allowCountdown(visible);
+}
 
-void GameAquariumUI::fnFeedVisible(bool visible) { parts_->feed.allowButton(visible); }
+void GameAquariumUI::fnFeedVisible(bool visible) {
+    parts_->feed.allowButton(visible);
+}
 
 bool GameAquariumUI::fnTouchTopManuBarCheck(const Touch& touch) const {
     return parts_->wallet.coins().bar().boundingBox().contains(toLocal(touch.location));
 }
 
-void GameAquariumUI::pressGameBtn() { parts_->play.button().click(); }
+void GameAquariumUI::pressGameBtn() {
+    parts_->play.button().click();
+}
 
-void GameAquariumUI::fnFirstPackageTutorial() { parts_->starterOffer.fnFirstPackageTutorial(); }
+void GameAquariumUI::fnFirstPackageTutorial() {
+    parts_->starterOffer.fnFirstPackageTutorial();
+}
 
-Node* GameAquariumUI::fnAquariumBtnPosition() const { return &parts_->menu.shop; }
+Node* GameAquariumUI::fnAquariumBtnPosition() const {
+    return &parts_->menu.shop;
+}
 
-Vec2 GameAquariumUI::fnPuzzleGamePosition() const { return parts_->play.button().worldPosition(); }
+Vec2 GameAquariumUI::fnPuzzleGamePosition() const {
+    return parts_->play.button().worldPosition();
+}
 
 Vec2 GameAquariumUI::fnCreatureChoiseUIPostion() const {
     return toWorld({screenPoint(kDesignSize.centre()).x, parts_->menu.shop.position().y});
@@ -189,44 +210,70 @@ Vec2 GameAquariumUI::fnCoinUpdateActionPosition() const {
     return popups().fnPopupOpenCheckAtIndex(ePOPUP_NUMBER_ATTENDANCE) ? coins.restingIconPoint() : coins.iconPoint();
 }
 
-Vec2 GameAquariumUI::fnHeartUpdateActionPosition() const { return parts_->hearts.counter().iconPoint(); }
+Vec2 GameAquariumUI::fnHeartUpdateActionPosition() const {
+    return parts_->hearts.counter().iconPoint();
+}
 
-Vec2 GameAquariumUI::fnJewelryUpdateActionPosition() const { return parts_->wallet.jewels().iconPoint(); }
+Vec2 GameAquariumUI::fnJewelryUpdateActionPosition() const {
+    return parts_->wallet.jewels().iconPoint();
+}
 
-Vec2 GameAquariumUI::fnEventUpdateActionPosition() const { return parts_->wallet.eventCoins().restingIconPoint(); }
+Vec2 GameAquariumUI::fnEventUpdateActionPosition() const {
+    return parts_->wallet.eventCoins().restingIconPoint();
+}
 
 void GameAquariumUI::fnResult_Action() {
     if (runState().getIsGetEventCoin()) parts_->wallet.showEventBarBriefly();
     launchRoulettePrizes(*this, parts_->play.button().position());
 }
 
-void GameAquariumUI::fnUpdateCoinAction(bool /*flag*/) { bounceAndLowerPlayButton(parts_->wallet.coins().icon(), 1.f); }
+void GameAquariumUI::fnUpdateCoinAction(bool /*flag*/) {
+    bounceAndLowerPlayButton(parts_->wallet.coins().icon(), 1.f);
+}
 
-void GameAquariumUI::fnUpdateItemsAction(bool /*flag*/) { bounceAndLowerPlayButton(parts_->menu.shop, 0.8f); }
+void GameAquariumUI::fnUpdateItemsAction(bool /*flag*/) {
+    bounceAndLowerPlayButton(parts_->menu.shop, 0.8f);
+}
 
 void GameAquariumUI::bounceAndLowerPlayButton(Node& node, float lastScale) {
     node.run(sequence(hud::bounce(0.3f, 0.6f, lastScale), call([this] { parts_->play.fnStartUIGlobalZorder(false); })));
 }
 
-void GameAquariumUI::fnUpdateHeartAction(bool /*flag*/) { parts_->hearts.fnUpdateHeartAction(); }
+void GameAquariumUI::fnUpdateHeartAction(bool /*flag*/) {
+    parts_->hearts.fnUpdateHeartAction();
+}
 
-void GameAquariumUI::fnUpdateInfHeartAction(bool /*flag*/) { parts_->hearts.fnUpdateInfHeartAction(); }
+void GameAquariumUI::fnUpdateInfHeartAction(bool /*flag*/) {
+    parts_->hearts.fnUpdateInfHeartAction();
+}
 
-void GameAquariumUI::fnUpdateJewelryAction(bool /*flag*/) { parts_->wallet.fnUpdateJewelryAction(); }
+void GameAquariumUI::fnUpdateJewelryAction(bool /*flag*/) {
+    parts_->wallet.fnUpdateJewelryAction();
+}
 
-void GameAquariumUI::fnUpdateJewlryAction_NotUpdate() { parts_->wallet.fnUpdateJewlryAction_NotUpdate(); }
+void GameAquariumUI::fnUpdateJewlryAction_NotUpdate() {
+    parts_->wallet.fnUpdateJewlryAction_NotUpdate();
+}
 
-void GameAquariumUI::fnUpdateEventAction(bool /*flag*/) { parts_->wallet.fnUpdateEventAction(); }
+void GameAquariumUI::fnUpdateEventAction(bool /*flag*/) {
+    parts_->wallet.fnUpdateEventAction();
+}
 
 void GameAquariumUI::fnUpdateStartBtnAction(bool /*flag*/) {
     const float scale = GameMath::fnScreenViewSizeScale();
     parts_->play.button().run(hud::bounce(0.5f * scale, 0.8f * scale, scale));
 }
 
-void GameAquariumUI::Init_PresentUI() { parts_->gift.Init_PresentUI(*this); }
+void GameAquariumUI::Init_PresentUI() {
+    parts_->gift.Init_PresentUI(*this);
+}
 
-void GameAquariumUI::fnAction_ShowPresent() { parts_->gift.fnAction_ShowPresent(); }
+void GameAquariumUI::fnAction_ShowPresent() {
+    parts_->gift.fnAction_ShowPresent();
+}
 
-void GameAquariumUI::fnAction_HidePresent() { parts_->gift.fnAction_HidePresent(); }
+void GameAquariumUI::fnAction_HidePresent() {
+    parts_->gift.fnAction_HidePresent();
+}
 
 }  // namespace shoalkin

@@ -30,7 +30,8 @@ FeedButton::FeedButton(Node& hud)
 
     ButtonRule rule = hud::kFreeScreen;
     rule.sound = kSilent;
-    bindButton(&button_, [this] { CBFeedBtn(); }, rule);
+    bindButton(
+        &button_, [this] { CBFeedBtn(); }, rule);
     guides().setTarget(GuideTarget::FeedBtn, &button_);
 }
 

@@ -14,7 +14,8 @@ namespace shoalkin {
 namespace {
 
 Label& addCount(Button& icon) {
-    return addLabel(icon, "", icon.contentSize().centre() + Vec2{0.f, 2.f}, {.size = 30.f, .outline = Color{178, 32, 62}});
+    return addLabel(icon, "", icon.contentSize().centre() + Vec2{0.f, 2.f},
+                    {.size = 30.f, .outline = Color{178, 32, 62}});
 }
 
 Action heartBounce() {
@@ -101,7 +102,8 @@ void HeartCounter::showWonFreeTime() {
     const bool onItsWay = runState().getIsGetHeart();
     const int uncounted = onItsWay ? gameData().Get_RouletteValue(eROULETTE_REWARD_TYPE_FREE_HEART) : 0;
     const int seconds = userData().fnGet_FreeHeartTimer() - uncounted;
-    if (seconds > 0) counter_.setText(countdownText(seconds, onItsWay ? DayForm::HoursAndMinutes : DayForm::DaysAndHours));
+    if (seconds > 0)
+        counter_.setText(countdownText(seconds, onItsWay ? DayForm::HoursAndMinutes : DayForm::DaysAndHours));
 }
 
 }  // namespace shoalkin

@@ -14,20 +14,40 @@ constexpr int kClearsForThemes = 30;
 constexpr HudParts kWalletBars{HeartBar, CoinBar, JewelBar};
 
 constexpr ePOPUP_NUMBER kPopupsWithoutEventBar[] = {
-    ePOPUP_NUMBER_THEME,           ePOPUP_NUMBER_OPTION,       ePOPUP_NUMBER_GO_TO_INVEN,   ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT,
-    ePOPUP_NUMBER_LANGUAGE_CHANGE, ePOPUP_NUMBER_GOOGLE_PLAY,  ePOPUP_NUMBER_ATTENDANCE,    ePOPUP_NUMBER_REVIEW,
-    ePOPUP_NUMBER_OPINION,         ePOPUP_NUMBER_TUTORIAL_SKIP, ePOPUP_NUMBER_TREASURE_BOX, ePOPUP_NUMBER_ROULETTE,
-    ePOPUP_NUMBER_NEWS,            ePOPUP_NUMBER_HEART_FULL,   ePOPUP_NUMBER_HEART_INF,     ePOPUP_NUMBER_SELL_CREATURE,
-    ePOPUP_NUMBER_COIN,            ePOPUP_NUMBER_START_INFO,   ePOPUP_NUMBER_FREE_BOOSTER,  ePOPUP_NUMBER_PRESENT,
+    ePOPUP_NUMBER_THEME,
+    ePOPUP_NUMBER_OPTION,
+    ePOPUP_NUMBER_GO_TO_INVEN,
+    ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT,
+    ePOPUP_NUMBER_LANGUAGE_CHANGE,
+    ePOPUP_NUMBER_GOOGLE_PLAY,
+    ePOPUP_NUMBER_ATTENDANCE,
+    ePOPUP_NUMBER_REVIEW,
+    ePOPUP_NUMBER_OPINION,
+    ePOPUP_NUMBER_TUTORIAL_SKIP,
+    ePOPUP_NUMBER_TREASURE_BOX,
+    ePOPUP_NUMBER_ROULETTE,
+    ePOPUP_NUMBER_NEWS,
+    ePOPUP_NUMBER_HEART_FULL,
+    ePOPUP_NUMBER_HEART_INF,
+    ePOPUP_NUMBER_SELL_CREATURE,
+    ePOPUP_NUMBER_COIN,
+    ePOPUP_NUMBER_START_INFO,
+    ePOPUP_NUMBER_FREE_BOOSTER,
+    ePOPUP_NUMBER_PRESENT,
     ePOPUP_NUMBER_FIRST_PACKAGE,
 };
 
 constexpr ePOPUP_NUMBER kDimmedPopups[] = {
-    ePOPUP_NUMBER_GO_TO_INVEN,   ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT, ePOPUP_NUMBER_REVIEW,        ePOPUP_NUMBER_OPINION,
-    ePOPUP_NUMBER_TUTORIAL_SKIP, ePOPUP_NUMBER_ACHIEVEMENT,         ePOPUP_NUMBER_ROULETTE,      ePOPUP_NUMBER_NEWS,
-    ePOPUP_NUMBER_HEART_FULL,    ePOPUP_NUMBER_HEART_LACK,          ePOPUP_NUMBER_HEART_INF,     ePOPUP_NUMBER_SELL_CREATURE,
-    ePOPUP_NUMBER_COIN,          ePOPUP_NUMBER_START_INFO,          ePOPUP_NUMBER_IN_APP_SHOP,   ePOPUP_NUMBER_BUY_BOOSTER_ITEM,
-    ePOPUP_NUMBER_FREE_BOOSTER,  ePOPUP_NUMBER_AQUA_ROULETTE,       ePOPUP_NUMBER_PRESENT,       ePOPUP_NUMBER_FIRST_PACKAGE,
+    ePOPUP_NUMBER_GO_TO_INVEN,   ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT,
+    ePOPUP_NUMBER_REVIEW,        ePOPUP_NUMBER_OPINION,
+    ePOPUP_NUMBER_TUTORIAL_SKIP, ePOPUP_NUMBER_ACHIEVEMENT,
+    ePOPUP_NUMBER_ROULETTE,      ePOPUP_NUMBER_NEWS,
+    ePOPUP_NUMBER_HEART_FULL,    ePOPUP_NUMBER_HEART_LACK,
+    ePOPUP_NUMBER_HEART_INF,     ePOPUP_NUMBER_SELL_CREATURE,
+    ePOPUP_NUMBER_COIN,          ePOPUP_NUMBER_START_INFO,
+    ePOPUP_NUMBER_IN_APP_SHOP,   ePOPUP_NUMBER_BUY_BOOSTER_ITEM,
+    ePOPUP_NUMBER_FREE_BOOSTER,  ePOPUP_NUMBER_AQUA_ROULETTE,
+    ePOPUP_NUMBER_PRESENT,       ePOPUP_NUMBER_FIRST_PACKAGE,
 };
 
 template <class List>
@@ -54,26 +74,24 @@ HudArrangement arrangeBehindPopup(const HudSituation& situation) {
     if (!situation.attendanceOpen || situation.topPopup == ePOPUP_NUMBER_ATTENDANCE) hud.hide({Play});
 
     switch (situation.topPopup) {
-    case ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST:
-    case ePOPUP_NUMBER_ACUARIUM_BUY_FISH:
-    case ePOPUP_NUMBER_ACUARIUM_BUY_DECO:
-        arrangeForCreatureShop(hud, situation);
-        break;
-    case ePOPUP_NUMBER_HEART_LACK:
-    case ePOPUP_NUMBER_BUY_BOOSTER_ITEM:
-        hud.hide({HeartBar, CoinBar, EventBar, Gift});
-        keepAboveDim(hud, {JewelBar});
-        hud.jewelPlace = BarPlace::First;
-        break;
-    case ePOPUP_NUMBER_IN_APP_SHOP:
-        hud.hide({EventBar, Gift});
-        keepAboveDim(hud, kWalletBars);
-        hud.coinPlace = hud.jewelPlace = BarPlace::Own;
-        break;
-    default:
-        hud.hide(kWalletBars);
-        if (isAmong(situation.topPopup, kPopupsWithoutEventBar)) hud.hide({EventBar});
-        if (situation.topPopup == ePOPUP_NUMBER_START_INFO && situation.giftUnlocked) hud.show({Gift});
+        case ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST:
+        case ePOPUP_NUMBER_ACUARIUM_BUY_FISH:
+        case ePOPUP_NUMBER_ACUARIUM_BUY_DECO: arrangeForCreatureShop(hud, situation); break;
+        case ePOPUP_NUMBER_HEART_LACK:
+        case ePOPUP_NUMBER_BUY_BOOSTER_ITEM:
+            hud.hide({HeartBar, CoinBar, EventBar, Gift});
+            keepAboveDim(hud, {JewelBar});
+            hud.jewelPlace = BarPlace::First;
+            break;
+        case ePOPUP_NUMBER_IN_APP_SHOP:
+            hud.hide({EventBar, Gift});
+            keepAboveDim(hud, kWalletBars);
+            hud.coinPlace = hud.jewelPlace = BarPlace::Own;
+            break;
+        default:
+            hud.hide(kWalletBars);
+            if (isAmong(situation.topPopup, kPopupsWithoutEventBar)) hud.hide({EventBar});
+            if (situation.topPopup == ePOPUP_NUMBER_START_INFO && situation.giftUnlocked) hud.show({Gift});
     }
     return hud;
 }

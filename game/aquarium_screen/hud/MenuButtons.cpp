@@ -32,7 +32,8 @@ Button& addCornerKey(Node& hud, std::string_view icon, int column) {
     const Vec2 centre = key.contentSize().centre();
     const float fit = key.width() > 0.f ? kCornerKeyWidth / key.width() : 1.f;
     const Vec2 offset = Vec2{-30.f - centre.x, -15.f + 8.f * fit - centre.y} * fit;
-    key.setPosition(hud::fromCorner(anchor::kTopRight, offset - Vec2{kCornerKeyPitch * static_cast<float>(column), 0.f}));
+    key.setPosition(
+        hud::fromCorner(anchor::kTopRight, offset - Vec2{kCornerKeyPitch * static_cast<float>(column), 0.f}));
     key.setScale(key.scale() * fit);
     key.setNineSlice();
     key.setZoomOnPress(false);
@@ -120,8 +121,8 @@ MenuButtons::MenuButtons(Node& hud)
 
 void MenuButtons::refreshRedDots() {
     GameUserData& player = userData();
-    shopDot_.setVisible(player.fnNewOpenRedDotAtFishMoreThenOneOpen() || player.fnNewOpenRedDotAtDecoMoreThenOneOpen() ||
-                        player.getCreatureShopEventTapRedDot());
+    shopDot_.setVisible(player.fnNewOpenRedDotAtFishMoreThenOneOpen() ||
+                        player.fnNewOpenRedDotAtDecoMoreThenOneOpen() || player.getCreatureShopEventTapRedDot());
     themeDot_.setVisible(player.fnNewOpenRedDotAtThemeMoreThenOneOpen());
 }
 

@@ -78,8 +78,9 @@ void launch(AquariumHud& hud, Vec2 start, const Prize& prize) {
     icon.setVisible(false);
 
     hud.run(after(kEffectDelay, [&hud, start] { addBubbles(hud, start); }));
-    icon.run(sequence(delay(kEffectDelay), call(addSparkle), delay(route.delay - kEffectDelay), show(),
-                      call([&route, to = (hud.*route.target)()](Node& self) { route.fly(self.worldPosition(), to, &self); })));
+    icon.run(sequence(
+        delay(kEffectDelay), call(addSparkle), delay(route.delay - kEffectDelay), show(),
+        call([&route, to = (hud.*route.target)()](Node& self) { route.fly(self.worldPosition(), to, &self); })));
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ void StarterOfferButton::Create_FirstPackageUI() {
 
     ButtonRule rule = hud::kFreeScreen;
     rule.feedback = hud::dippingAt(countdown_->position());
-    hud::bindOpener(*button_, [] { popups().fnGamePopupFirstPackage(); }, rule);
+    hud::bindOpener(
+        *button_, [] { popups().fnGamePopupFirstPackage(); }, rule);
     Update_FirstPackage();
 }
 
