@@ -41,7 +41,11 @@ void work(std::atomic<int>& next, std::span<StageReport> reports,
     for (int index = next++; index < std::ssize(reports); index = next++) {
         alarm(kHangSeconds);
         reports[index] = {.problem = "the game crashed or hung"};
-        reports[index] = attempt(game, index);
+        try {
+            reports[index] = attempt(game, index);
+        } catch (const std::exception& error) {
+            std::snprintf(reports[index].problem, sizeof reports[index].problem, "%s", error.what());
+        }
     }
 }
 

@@ -10,7 +10,7 @@
 #include "game/core/data/StartUpTables.h"
 #include "tools/playtest/bots/GreedyBot.h"
 #include "tools/playtest/bots/Invariants.h"
-#include "tools/playtest/bots/LoneBoard.h"
+#include "tools/playtest/bots/Seat.h"
 #include "tools/playtest/driver/Session.h"
 
 namespace playtest {
@@ -27,17 +27,16 @@ constexpr int kRestFrames = Session::kFramesPerSecond / 2;
 // Refused swaps and items cost no move, so a careless player needs a limit of another kind.
 constexpr int kMostTurns = 2000;
 
-void restartEmpty(Session& game, std::uint64_t seed) {
+void reset(Session& game, std::uint64_t seed) {
     if (game.isRunning()) game.kill();
     game.sounds().forget();
     game.setSeed(seed);
-    game.startEmpty();
 }
 
 class Attempt {
 public:
-    Attempt(Session& game, const LoneStage& stage, Bot bot, std::uint64_t seed)
-        : game_(game), lone_(game, stage), board_(lone_.board()), host_(lone_.host()), bot_(bot), whim_(~seed) {}
+    Attempt(Session& game, std::unique_ptr<Seat> seat, Bot bot, std::uint64_t seed)
+        : game_(game), seat_(std::move(seat)), board_(seat_->board()), bot_(bot), whim_(~seed) {}
 
     StageReport play() {
         StageReport report;
@@ -54,11 +53,10 @@ public:
 
 private:
     End playToTheEnd() {
-        lone_.finishIntro();
         for (int turn = 0; turn < kMostTurns; ++turn) {
             waitForRest();
             if (board_.getIsMakeEnding()) return watchEnding();
-            if (host_.fails > 0) return End::Lost;
+            if (seat_->hasFailed()) return End::Lost;
             checkRest();
             if (bot_ != Bot::Impatient) {
                 makeMove();
@@ -72,7 +70,7 @@ private:
     void waitForRest() {
         int quietFrames = 0;
         const auto turnIsOver = [&] {
-            quietFrames = isQuiet(board_) && (!host_.isBusy() || host_.fails > 0) ? quietFrames + 1 : 0;
+            quietFrames = isQuiet(board_) && (!seat_->isBusy() || seat_->hasFailed()) ? quietFrames + 1 : 0;
             return quietFrames > kRestFrames || board_.getIsMakeEnding();
         };
         const bool rested = game_.waitUntil(turnIsOver, kLongestTurn);
@@ -93,6 +91,8 @@ private:
         }
         require(checkCells(board_));
         if (board_.is_EndGame_Check()) throw Failure("the targets are met, but the stage goes on");
+        if (!board_.getIsCoinMission() && seat_->hudVerdict() == true)
+            throw Failure("the HUD shows the targets as met");
         if (board_.getMoveCount() == 0) throw Failure("no move is left, but the stage goes on");
         if (lastRest_) require(checkProgress(*lastRest_, board_.state()));
         lastRest_ = board_.state();
@@ -111,8 +111,7 @@ private:
             const int urge = whim_.between(0, 199);
             if (urge == 0) return leave();
             // The HUD offers its items only while the board is at rest.
-            if (urge < 12 && !host_.isBusy() && isQuiet(board_))
-                board_.Use_Item_Mode_Change(whim_.between(kHammerItem, kWandItem));
+            if (urge < 12 && !seat_->isBusy() && isQuiet(board_)) seat_->armItem(whim_.between(kHammerItem, kWandItem));
 
             const std::vector<Move> moves = legalMoves(board_.state());
             const Cell from = randomCell(whim_);
@@ -120,7 +119,7 @@ private:
             const bool aimless = moves.empty() || urge % 2 == 0;
             perform(game_, board_, aimless ? Move{from, to.onGrid() ? to : from} : moves[randomIndex(moves, whim_)]);
             game_.frames(whim_.between(0, 45));
-            if (board_.getIsMakeEnding() || host_.fails > 0) break;
+            if (board_.getIsMakeEnding() || seat_->hasFailed()) break;
         }
         return true;
     }
@@ -129,7 +128,7 @@ private:
     bool leave() {
         if (whim_.between(0, 1) == 0) board_.ClearMap();
         lastRest_.reset();
-        board_.removeFromParent();
+        seat_->leave();
         game_.wait(kLongestAfterglow);
         return false;
     }
@@ -138,7 +137,7 @@ private:
     End watchEnding() {
         int quietFrames = 0;
         const int patience = bot_ == Bot::Impatient ? whim_.between(0, 600) : std::numeric_limits<int>::max();
-        for (int frame = 0; !host_.resultOpened; ++frame) {
+        for (int frame = 0; !seat_->isResultOpen(); ++frame) {
             if (frame > kLongestEnding * Session::kFramesPerSecond) throw Failure("the ending never ends");
             quietFrames = isQuiet(board_) ? quietFrames + 1 : 0;
             const bool waiting = quietFrames > kRestFrames && board_.getMoveCount() > 0;
@@ -146,14 +145,13 @@ private:
             game_.frames();
         }
         score_ = board_.getScore();
-        stars_ = host_.result->stars;
+        stars_ = board_.header()->starsFor(score_);
         return End::Won;
     }
 
     Session& game_;
-    LoneBoard lone_;
+    std::unique_ptr<Seat> seat_;
     PuzzlePlay& board_;
-    LoneHost& host_;
     const Bot bot_;
     Random whim_;
     std::optional<BoardState> lastRest_;
@@ -166,12 +164,18 @@ private:
 }  // namespace
 
 StageReport playStage(Session& game, const LoneStage& stage, Bot bot, std::uint64_t seed) {
-    restartEmpty(game, seed);
-    return Attempt(game, stage, bot, seed).play();
+    reset(game, seed);
+    return Attempt(game, sitAlone(game, stage), bot, seed).play();
+}
+
+StageReport playStageInGame(Session& game, int stage, Bot bot, std::uint64_t seed) {
+    reset(game, seed);
+    return Attempt(game, sitInGame(game, stage), bot, seed).play();
 }
 
 LoneStage shippedStage(Session& game, int number) {
-    restartEmpty(game, 1);
+    reset(game, 1);
+    game.startEmpty();
     if (!CMapParser::hasStage(number)) throw Failure(stringf("there is no stage %d", number));
     CMapParser& maps = CMapParser::getShareMapParser();
     maps.Parser_map(number);

@@ -32,6 +32,9 @@ struct StageReport {
 // Starts the session afresh, and leaves it running as the attempt ended. The same seed gives the same report.
 StageReport playStage(Session& game, const LoneStage& stage, Bot bot, std::uint64_t seed);
 
+// The same for one of the game's own stages, played in the whole game.
+StageReport playStageInGame(Session& game, int stage, Bot bot, std::uint64_t seed);
+
 // Reads one of the game's own stages from the session's assets. Throws a Failure when there is no such stage.
 LoneStage shippedStage(Session& game, int number);
 

@@ -28,6 +28,7 @@ struct Options {
     const int& moves;
     const int& jobs;
     const std::string& shots;
+    const bool& inGame;
 };
 
 Bot botNamed(const std::string& name) {
@@ -50,6 +51,8 @@ std::vector<Trial> readTrials(const Options& options) {
     for (const std::string& word : options.stages) {
         int first = 0;
         int last = 0;
+        if (options.inGame && (word.ends_with(".stage") || options.moves > 0))
+            throw Failure("--in-game plays only baked stages as they are");
         if (word.ends_with(".stage")) {
             trials.push_back(readSource(word));
         } else if (const int numbers = std::sscanf(word.c_str(), "%d-%d", &first, &last); numbers >= 1) {
@@ -87,9 +90,10 @@ int printTrial(const Trial& trial, std::span<const StageReport> reports, const O
     for (int seed = options.firstSeed; const StageReport& report : reports) {
         if (report.end == End::Broken) {
             ++broken;
-            fmt::print("FAIL  {}\n      playtest stages {} --bot {} --first-seed {} --seeds 1{}\n", report.problem,
+            fmt::print("FAIL  {}\n      playtest stages {} --bot {} --first-seed {} --seeds 1{}{}\n", report.problem,
                        trial.name, options.bot, seed,
-                       options.moves > 0 ? fmt::format(" --moves {}", options.moves) : "");
+                       options.moves > 0 ? fmt::format(" --moves {}", options.moves) : "",
+                       options.inGame ? " --in-game" : "");
         }
         ++seed;
     }
@@ -103,7 +107,8 @@ Outcome playTrials(const Options& options) {
     const auto attempt = [&](Session& game, int index) {
         const Trial& trial = trials[index / seeds];
         const int seed = options.firstSeed + index % seeds;
-        const StageReport report = playStage(game, trial.stage, bot, seed);
+        const StageReport report = options.inGame ? playStageInGame(game, trial.stage.number, bot, seed)
+                                                  : playStage(game, trial.stage, bot, seed);
         if (!options.shots.empty() && report.end != End::Won) {
             game.screenshot(
                 fmt::format("{}/{}-{}.png", options.shots, std::filesystem::path(trial.name).stem().string(), seed));
@@ -128,6 +133,8 @@ Command::Action declare(CommandLine& line) {
         line.number("--moves", "Allow this many moves in place of the stage's own, to see how many it takes"),
         line.number("--jobs", "Attempts at a time; one for each core unless given"),
         line.text("--shots", "A folder for a picture of each attempt that is not won"),
+        line.flag("--in-game",
+                  "Play in the whole game, with its HUD and popups; slower, and for baked stages as they are"),
     };
     return [options] { return playTrials(options); };
 }
