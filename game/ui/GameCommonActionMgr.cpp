@@ -131,7 +131,7 @@ void GameCommonActionMgr::fnFastUpBubble(Node* parent, Vec2 start, const RisingB
     const float height = rise.height != 0.f ? rise.height : view().visibleSize().height + 50.f;
     bubble->setName("Name_Bubble");
     bubble->setScale(randomHundredths(40, 70) * rise.scale);
-    bubble->run(moveBy(rise.seconds, {0.f, parent->toLocal({0.f, height}).y}));
+    bubble->run(sequence(moveBy(rise.seconds, {0.f, parent->toLocal({0.f, height}).y}), removeSelf()));
     bubbles_.push_back({.sprite = bubble,
                         .baseX = start.x,
                         .restingGlobalZ = bubble->globalZ() - 0.01f,
