@@ -31,19 +31,6 @@ struct ShapedCorner {
 constexpr ShapedCorner kShapedCorners[] = {
     {{1, -1}, 10, 15, 500, 2}, {{-1, 1}, 5, 10, 850, 1}, {{1, 1}, 10, 15, 800, 2}, {{-1, -1}, 5, 10, 850, 1}};
 
-float wholeBetween(int low, int high) {
-    return static_cast<float>(cosmeticRng().between(low, high));
-}
-
-Action hopAndFall(float hop, float hopSeconds, float depth, float fallSeconds) {
-    return sequence(eased(ease::rateIn(0.5f), moveBy(hopSeconds, {0.f, hop})),
-                    eased(ease::rateOut(0.4f), moveBy(fallSeconds, {0.f, hop - depth})), removeSelf());
-}
-
-Action driftBy(float seconds, float distance) {
-    return eased(ease::rateIn(0.9f), moveBy(seconds, {distance, 0.f}));
-}
-
 // `launch` places a piece and answers how it flies.
 template <class Launch>
 void throwPieces(Node& parent, const Debris& debris, Launch launch) {
@@ -82,6 +69,19 @@ Action launchShaped(Sprite& piece, int cornerIndex, const DebrisSpec& shape) {
 }
 
 }  // namespace
+
+float wholeBetween(int low, int high) {
+    return static_cast<float>(cosmeticRng().between(low, high));
+}
+
+Action hopAndFall(float hop, float hopSeconds, float depth, float fallSeconds) {
+    return sequence(eased(ease::rateIn(0.5f), moveBy(hopSeconds, {0.f, hop})),
+                    eased(ease::rateOut(0.4f), moveBy(fallSeconds, {0.f, hop - depth})), removeSelf());
+}
+
+Action driftBy(float seconds, float distance) {
+    return eased(ease::rateIn(0.9f), moveBy(seconds, {distance, 0.f}));
+}
 
 void throwDebris(Node& parent, const Debris& debris, DebrisWeight weight, float spread) {
     const bool heavy = weight == DebrisWeight::Heavy;

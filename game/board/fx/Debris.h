@@ -37,6 +37,11 @@ struct DebrisSpec {
     Range scale{1.f, 1.f};
 };
 
+// The parts that every flight of debris is made of. The piece removes itself when it has fallen.
+Action hopAndFall(float hop, float hopSeconds, float depth, float fallSeconds);
+Action driftBy(float seconds, float distance);
+float wholeBetween(int low, int high);
+
 enum class DebrisWeight { Light, Heavy };
 
 // Each repeat hops higher than the one before, and `spread` raises them all.

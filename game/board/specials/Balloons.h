@@ -12,7 +12,12 @@ public:
     // Locks the cell until the burst is over. The balloons of `gathered` fly to it first.
     void startBurst(Cell cell, const std::vector<Cell>& gathered = {});
 
-    void CrashAction_Balloon(Cell) {}  // PENDING
+    // What the board's hook of the same name does on a stage.
+    void popBalloon(Cell cell, float delay);
+
+private:
+    void CrashAction_Balloon(Cell cell);
+    void Balloon_Crash(Cell cell);
 };
 
 }  // namespace shoalkin

@@ -1,4 +1,5 @@
 // What lies under the blocks: ice, weeds, hidden tiles, the spreading infection and cleaned cells.
+// None of them moves. They are hit when the block above them is removed.
 #pragma once
 
 #include "game/board/BoardBuilder.h"
@@ -6,17 +7,27 @@
 
 namespace shoalkin {
 
-// The cleaning mode that reaches only the cell itself.
-inline constexpr int kCleanCell = 0;
-
 class BottomLayer : public BoardPart {
 public:
     using BoardPart::BoardPart;
 
-    void CreateMapObject_Ice(Entrance) {}  // PENDING
+    void CreateMapObject_Ice(Entrance entrance);
+    // Lays a new tile in place of whatever lay under the cell.
+    Sprite& lay(Cell cell, ENUM_OBJECT_ICE kind, int hitPoints);
+
     // One hit on whatever lies under the cell.
-    void hit(Cell) {}  // PENDING
-    void Create_Fill_Infection_Object(Cell, int /*mode*/) {}  // PENDING
+    void hit(Cell cell);
+
+    // What the board's hook of the same name does on a stage.
+    void CreateEffect_IceCrash(Vec2 at, int hitPointsLeft, ENUM_OBJECT_ICE kind);
+
+private:
+    void build(Cell cell, int value, Entrance entrance);
+    void Crash_Ice_Object(Cell cell);
+    void Crash_Ice_Infection_Object(Cell cell);
+    void remove(Cell cell);
+    void UpCount_BreakIceBlock();
+    void UpCount_BreakIceBlock2();
 };
 
 }  // namespace shoalkin

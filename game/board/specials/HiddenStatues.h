@@ -9,8 +9,13 @@ class HiddenStatues : public BoardPart {
 public:
     using BoardPart::BoardPart;
 
-    void CreateMapObject_Statue() {}  // PENDING
-    void Check_Statues_GetAble() {}  // PENDING
+    void CreateMapObject_Statue();
+    // Sends every uncovered statue to the HUD; true when none is left covered.
+    bool Check_Statues_GetAble();
+
+private:
+    bool isCovered(const Object_Statue& statue) const;
+    void collect(Object_Statue& statue);
 };
 
 }  // namespace shoalkin

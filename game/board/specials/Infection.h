@@ -9,8 +9,10 @@ class Infection : public BoardPart {
 public:
     using BoardPart::BoardPart;
 
-    void Create_Stone_Infection_Object() {}  // PENDING
-    void Create_Ice_Infection_Object() {}  // PENDING
+    // Takes the place of a plain block.
+    void Create_Stone_Infection_Object();
+    // Creeps under a block that has nothing under it yet.
+    void Create_Ice_Infection_Object();
 };
 
 }  // namespace shoalkin

@@ -1,4 +1,5 @@
-// What a matched block does to the four cells beside it.
+// What a matched block does to the four cells beside it. Stones and boxes are only marked, and
+// take their hit when the match is over; the other objects react at once.
 #pragma once
 
 #include "game/board/BoardContext.h"
@@ -9,9 +10,15 @@ class NeighbourHits : public BoardPart {
 public:
     using BoardPart::BoardPart;
 
-    void Check_BlockAround_Crash(Cell) {}  // PENDING
+    // To be called while the matched block is still in its cell, since some objects ask for its colour.
+    void Check_BlockAround_Crash(Cell matched);
     // The objects that throw things come second, when the matched cells are empty.
-    void Check_BlockAround_Crash_For_ThrowingMission(Cell) {}  // PENDING
+    void Check_BlockAround_Crash_For_ThrowingMission(Cell matched);
+
+    // The hit on one uncovered neighbour.
+    void hit(Cell cell, ENUM_BLOCK_TYPE colour);
+    // Empties the cell, without score and without a hit on the floor.
+    void shrinkOff(Cell cell);
 };
 
 }  // namespace shoalkin
