@@ -5,9 +5,11 @@
 #include "game/board/MissionCollector.h"
 #include "game/board/fx/BlockAnimations.h"
 #include "game/board/fx/CellEffects.h"
+#include "game/board/fx/Rubble.h"
 #include "game/board/specials/Balloons.h"
 #include "game/board/specials/BigBlocks.h"
 #include "game/board/specials/BottomLayer.h"
+#include "game/board/specials/Cleaning.h"
 #include "game/board/specials/Covers.h"
 #include "game/board/specials/MagicHat.h"
 #include "game/board/specials/Pinwheels.h"
@@ -28,20 +30,22 @@ const char* bigBlockHitSound(ENUM_BLOCK_TYPE type) {
 void BlockRemover::Delete_Block_Action(Cell cell, float delay) {
     releaseLock(cell);
     if (state_[cell].CoverType == Cover::Box && !ctx_.traits.blast.removalHitsBox) return;
-    if (coverTakesHit(cell) || !state_[cell].BlockSprite) return;
+    if (ctx_.covers.Crash_Top_Objects(cell) || !state_[cell].BlockSprite) return;
     if (!board_.hitKind(cell, delay)) vanishBlock(cell, delay);
+}
+
+void BlockRemover::Delete_Block_None_Action(Cell cell) {
+    state_.BlockMoveLock[cell] = false;
+    if (state_[cell].CoverType == Cover::Box && !ctx_.traits.blast.removalHitsBox) return;
+    if (!state_[cell].BlockSprite || ctx_.covers.Crash_Top_Objects(cell)) return;
+    if (!state_[cell].hasSpecial()) board_.getBlock_forMission(cell, 0.f);
+    removeWith(cell, shrinkAway());
+    state_.TargetReserved[cell] = false;
 }
 
 // A cell that a thrown object is to land on stays locked until it has landed.
 void BlockRemover::releaseLock(Cell cell) {
     if (!std::exchange(state_.LandingReserved[cell], false)) state_.BlockMoveLock[cell] = false;
-}
-
-bool BlockRemover::coverTakesHit(Cell cell) {
-    if (state_[cell].CoverType != Cover::Box) return ctx_.covers.breakWeb(cell);
-    ctx_.covers.CrashObject_Box(cell);
-    state_.NeighborHitMark[cell] = false;
-    return true;
 }
 
 bool BlockRemover::hitKind(Cell cell, float delay) {
@@ -61,11 +65,8 @@ bool BlockRemover::hitKind(Cell cell, float delay) {
         case BLOCK_TYPE_MAGIC_HAT:
             if (state_.IsCanBreakMagicHat) ctx_.hats.Action_For_MagicHat(cell);
             return true;
-        case BLOCK_TYPE_VASE:
-            ctx_.vases.Action_For_Vase(cell, delay);
-            playSound("sound/Vase_Remove");
-            return true;
-        case BLOCK_TYPE_PINWHEEL: return !ctx_.pinwheels.Update_PinWheel_Wing_setting(cell, BLOCK_TYPE_COLOR_1, true);
+        case BLOCK_TYPE_VASE: ctx_.vases.Action_For_Vase(cell, delay); return true;
+        case BLOCK_TYPE_PINWHEEL: return !ctx_.pinwheels.Update_PinWheel_Wing_setting(cell);
 
         case BLOCK_TYPE_MISSION_A:
         case BLOCK_TYPE_MISSION_A2:
@@ -79,12 +80,12 @@ bool BlockRemover::hitKind(Cell cell, float delay) {
 
 void BlockRemover::hitBigBlock(Cell cell) {
     const ENUM_BLOCK_TYPE type = anchorKindOf(state_[cell].BlockKind);
-    ctx_.bigBlocks.CrashBigBox_at_Point(type, cell, BLOCK_TYPE_NONE);
+    ctx_.bigBlocks.CrashBigBox_at_Point(type, cell);
     playSound(bigBlockHitSound(type));
 }
 
 void BlockRemover::breakStoneInfection(Cell cell) {
-    ctx_.stones.CreateEffect_InfectStoneCrash(state_[cell].BlockSprite->position());
+    CreateEffect_InfectStoneCrash(board_.blockParent(), ctx_.frames, state_[cell].BlockSprite->position());
     ctx_.host.missionChanged(eMISSION_TYPE_STONE_INFECTION);
     state_.IsStoneInfectionCrashed = true;
     ++state_.counters.BreakStoneInfectionObject;
@@ -136,11 +137,10 @@ void BlockRemover::CrashBlock_at_Point(Cell cell, float delay) {
     const BlockType& block = state_[cell];
     if (kDropObjects.has(block.BlockKind) && !block.covered()) return;
 
-    ctx_.stones.Crash_Stone_Infection_Object(cell, kHitOneCell, delay);
-    ctx_.stones.Crash_Stone_Object_Delay(cell, kHitOneCell, delay);
-    ctx_.bottom.Create_Fill_Infection_Object(cell, kCleanCell);
+    ctx_.stones.strike(cell, delay);
+    ctx_.cleaning.Create_Fill_Infection_Object(cell);
     if (block.covered()) {
-        coverTakesHit(cell);
+        ctx_.covers.Crash_Top_Objects(cell);
         return;
     }
     if (block.hasSpecial()) {
@@ -149,7 +149,8 @@ void BlockRemover::CrashBlock_at_Point(Cell cell, float delay) {
     }
     if (block.BlockKind == BLOCK_TYPE_BALLOON) ctx_.balloons.startBurst(cell);
 
-    const BigBlockInfo* bigBlock = kBigBlockAnchors.has(block.BlockKind) ? state_.getBigBlockInfo_at_MapPos(cell) : nullptr;
+    const BigBlockInfo* bigBlock =
+        kBigBlockAnchors.has(block.BlockKind) ? state_.getBigBlockInfo_at_MapPos(cell) : nullptr;
     blastFlash(board_, bigBlock ? bigBlock->centre : state_.CellPos[cell]);
     Delete_Block_Action(cell, delay);
 }

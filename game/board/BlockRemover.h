@@ -14,6 +14,9 @@ public:
     // Only the animations wait for the delay.
     void Delete_Block_Action(Cell cell, float delay = 0.f);
 
+    // How a special takes itself off the board: it only shrinks away, whatever its kind.
+    void Delete_Block_None_Action(Cell cell);
+
     // A blast's hit: it also reaches stones and the floor, fires a special and bursts a balloon.
     void CrashBlock_at_Point(Cell cell, float delay = 0.f);
 
@@ -35,7 +38,6 @@ public:
 
 private:
     void releaseLock(Cell cell);
-    bool coverTakesHit(Cell cell);
     void hitBigBlock(Cell cell);
     void breakStoneInfection(Cell cell);
     void Delete_Block(Node& sprite);

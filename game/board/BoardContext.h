@@ -29,17 +29,24 @@ struct BoardContext {
 
     class Balloons& balloons;
     class BigBlocks& bigBlocks;
+    class BoardWave& wave;
     class BombBlast& bombs;
     class BottomLayer& bottom;
+    class Cleaning& cleaning;
+    class ColourClear& colourClear;
     class Combinations& combinations;
     class Covers& covers;
+    class FishBlast& fish;
     class HiddenStatues& statues;
     class Infection& infection;
+    class Landings& landings;
+    class LineBlast& lines;
     class MagicHat& hats;
     class NeighbourHits& neighbours;
     class Pinwheels& pinwheels;
     class SpecialFiring& firing;
     class Stones& stones;
+    class Throwers& throwers;
     class Vases& vases;
 };
 

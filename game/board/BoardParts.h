@@ -13,18 +13,25 @@
 #include "game/board/TurnController.h"
 #include "game/board/specials/Balloons.h"
 #include "game/board/specials/BigBlocks.h"
+#include "game/board/specials/BoardWave.h"
 #include "game/board/specials/BombBlast.h"
 #include "game/board/specials/BottomLayer.h"
+#include "game/board/specials/Cleaning.h"
+#include "game/board/specials/ColourClear.h"
 #include "game/board/specials/Combinations.h"
 #include "game/board/specials/Covers.h"
+#include "game/board/specials/FishBlast.h"
 #include "game/board/specials/HiddenStatues.h"
 #include "game/board/specials/Infection.h"
+#include "game/board/specials/Landings.h"
+#include "game/board/specials/LineBlast.h"
 #include "game/board/specials/MagicHat.h"
 #include "game/board/specials/NeighbourHits.h"
 #include "game/board/specials/Pinwheels.h"
 #include "game/board/specials/SpecialFiring.h"
 #include "game/board/specials/SpecialMaker.h"
 #include "game/board/specials/Stones.h"
+#include "game/board/specials/Throwers.h"
 #include "game/board/specials/Vases.h"
 
 namespace shoalkin {
@@ -39,9 +46,11 @@ struct BoardParts {
     BoardTimeline timeline{board};
     BoardFrames frames = BoardFrames::Create_Animations();
 
-    BoardContext context{board, traits, host, timeline, frames, scenery, builder, startCheck, swaps, matches, specialMaker,
-        remover, collector, fall, turn, balloons, bigBlocks, bombs, bottom, combinations, covers, statues, infection, hats,
-        neighbours, pinwheels, firing, stones, vases};
+    BoardContext context{board,     traits,  host,         timeline, frames,    scenery,     builder,      startCheck,
+                         swaps,     matches, specialMaker, remover,  collector, fall,        turn,         balloons,
+                         bigBlocks, wave,    bombs,        bottom,   cleaning,  colourClear, combinations, covers,
+                         fish,      statues, infection,    landings, lines,     hats,        neighbours,   pinwheels,
+                         firing,    stones,  throwers,     vases};
 
     BoardScenery scenery{context};
     BoardBuilder builder{context};
@@ -56,17 +65,24 @@ struct BoardParts {
 
     Balloons balloons{context};
     BigBlocks bigBlocks{context};
+    BoardWave wave{context};
     BombBlast bombs{context};
     BottomLayer bottom{context};
+    Cleaning cleaning{context};
+    ColourClear colourClear{context};
     Combinations combinations{context};
     Covers covers{context};
+    FishBlast fish{context};
     HiddenStatues statues{context};
     Infection infection{context};
+    Landings landings{context};
+    LineBlast lines{context};
     MagicHat hats{context};
     NeighbourHits neighbours{context};
     Pinwheels pinwheels{context};
     SpecialFiring firing{context};
     Stones stones{context};
+    Throwers throwers{context};
     Vases vases{context};
 };
 

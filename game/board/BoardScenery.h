@@ -38,9 +38,6 @@ private:
     std::vector<Ref<Node>> OutGateSprites;
 };
 
-// A step between cells as a direction on the board.
-constexpr Vec2 directionOf(Cell step) { return {static_cast<float>(step.x), static_cast<float>(step.y)}; }
-
 // Removes the nodes from their parents and empties the list.
 void removeAll(std::vector<Ref<Node>>& nodes);
 

@@ -1,17 +1,23 @@
 #include "game/board/BoardTimeline.h"
 
+#include "engine/core/Log.h"
 #include "game/board/PuzzleBoard.h"
 
 namespace shoalkin {
 
 BoardTimeline::BoardTimeline(PuzzleBoard& board) : board_(board), stageClock_(board.add<Node>()) {}
 
-void BoardTimeline::after(float seconds, Callback step, int tag) { board_.run(engine::after(seconds, std::move(step)), tag); }
+void BoardTimeline::after(float seconds, Callback step, int tag) {
+    board_.run(engine::after(seconds, std::move(step)), tag);
+}
 
-void BoardTimeline::aside(float seconds, Callback step) { stageClock_->run(engine::after(seconds, std::move(step))); }
+void BoardTimeline::aside(float seconds, Callback step) {
+    stageClock_->run(engine::after(seconds, std::move(step)));
+}
 
 void BoardTimeline::restartFallAfter(float seconds, int tag) {
-    after(seconds, [this] { board_.BlockMove_EmptyPos(); }, tag);
+    after(
+        seconds, [this] { board_.BlockMove_EmptyPos(); }, tag);
 }
 
 void BoardTimeline::postponeRestart(float seconds) {
@@ -19,11 +25,22 @@ void BoardTimeline::postponeRestart(float seconds) {
     restartFallAfter(seconds);
 }
 
-void BoardTimeline::cancelRestart() { board_.stopAction(board_tag::kRestart); }
+void BoardTimeline::cancelRestart() {
+    board_.stopAction(board_tag::kRestart);
+}
 
-void BoardTimeline::cancelAllRestarts() { board_.stopActions(board_tag::kRestart); }
+void BoardTimeline::cancelRestartAt(int logPoint) {
+    if (logPoint != 0) logInfo("stopAllActions Point :: %d", logPoint);
+    cancelRestart();
+}
 
-bool BoardTimeline::isRestartPending() const { return board_.hasAction(board_tag::kRestart); }
+void BoardTimeline::cancelAllRestarts() {
+    board_.stopActions(board_tag::kRestart);
+}
+
+bool BoardTimeline::isRestartPending() const {
+    return board_.hasAction(board_tag::kRestart);
+}
 
 void BoardTimeline::beginStage() {
     board_.stopAllActions();

@@ -37,6 +37,8 @@ public:
     // Takes the place of the oldest pending restart.
     void postponeRestart(float seconds);
     void cancelRestart();
+    // The same, with a numbered line in the log that tells who did it. Point 0 writes none.
+    void cancelRestartAt(int logPoint);
     void cancelAllRestarts();
     bool isRestartPending() const;
 

@@ -8,6 +8,7 @@
 #include "game/board/fx/CellEffects.h"
 #include "game/board/specials/Balloons.h"
 #include "game/board/specials/BottomLayer.h"
+#include "game/board/specials/Cleaning.h"
 #include "game/board/specials/NeighbourHits.h"
 #include "game/board/specials/SpecialFiring.h"
 #include "game/board/specials/SpecialMaker.h"
@@ -21,7 +22,9 @@ constexpr float kFallAfterMatch = 0.3f;
 constexpr float kFallAfterSpecial = 0.4f;
 
 // A special made under a web could be neither moved nor tapped.
-bool canBecomeSpecial(const BlockType& block) { return !block.hasSpecial() && !block.covered(); }
+bool canBecomeSpecial(const BlockType& block) {
+    return !block.hasSpecial() && !block.covered();
+}
 
 }  // namespace
 
@@ -104,10 +107,11 @@ bool MatchResolver::commitShape(const MatchShape& shape) {
 
 void MatchResolver::markShape(const MatchShape& shape) {
     for (const std::vector<Cell>& group : shape.groups) {
-        const bool touchesCleaned = std::ranges::any_of(group, [&](Cell cell) { return state_.GoodInfectionMark[cell]; });
+        const bool touchesCleaned =
+            std::ranges::any_of(group, [&](Cell cell) { return state_.GoodInfectionMark[cell]; });
         for (Cell cell : group) {
             state_.StoneCrashMark[cell] = state_.NeighborHitMark[cell] = true;
-            if (touchesCleaned) ctx_.bottom.Create_Fill_Infection_Object(cell, kCleanCell);
+            if (touchesCleaned) ctx_.cleaning.Create_Fill_Infection_Object(cell);
         }
     }
 }
@@ -121,7 +125,8 @@ void MatchResolver::markPlainRun(const std::vector<Cell>& cells) {
 void MatchResolver::mergeIntoSpecial(const std::vector<Cell>& cells, Cell target, MakeCode special) {
     ctx_.bottom.hit(target);
     for (Cell cell : cells) {
-        Make_SpecialBlock_Action(board_.blockParent(), state_[cell].BlockKind, state_.CellPos[cell], state_.CellPos[target]);
+        Make_SpecialBlock_Action(board_.blockParent(), state_[cell].BlockKind, state_.CellPos[cell],
+                                 state_.CellPos[target]);
         ctx_.neighbours.Check_BlockAround_Crash(cell);
     }
     if (state_[target].BlockKind == BLOCK_TYPE_BALLOON) ctx_.balloons.startBurst(target);

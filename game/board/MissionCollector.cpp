@@ -20,8 +20,8 @@ constexpr const char* kDropObjectIcons[] = {"icon_object_mission_a.png", "icon_o
 
 bool countsColours(const MapDataLight* header) {
     return header && std::ranges::any_of(header->TargetType, [](int type) {
-        return isColourMission(type) || type == eMISSION_TYPE_BALLOON;
-    });
+               return isColourMission(type) || type == eMISSION_TYPE_BALLOON;
+           });
 }
 
 }  // namespace
@@ -37,8 +37,8 @@ void MissionCollector::collectColour(Cell cell, float delay) {
     if (const auto slot = slotNeeding(kind, tally.arrived)) {
         tally.depart();
         const std::string icon = balloon ? "icon_block_special_balloon.png" : stringf("icon_block%04d.png", kind);
-        flightSeconds = ctx_.host.collect(
-            {HudFlight::Style::TintedIcon, icon, board_.conver_for_BlockPos(cell), *slot, kTrailTints[kind - 1], delay});
+        flightSeconds = ctx_.host.collect({HudFlight::Style::TintedIcon, icon, board_.conver_for_BlockPos(cell), *slot,
+                                           kTrailTints[kind - 1], delay});
     } else if (balloon && slotNeeding(eMISSION_TYPE_BALLOON, tally.arrived)) {
         tally.depart();
     }
@@ -56,8 +56,8 @@ void MissionCollector::collectDropObject(Cell cell) {
 
 void MissionCollector::collectSnack(Cell cell) {
     if (board_.header() && board_.header()->hasTarget(eMISSION_TYPE_PET_SNACK)) {
-        const HudFlight flight{HudFlight::Style::Icon, "icon_block_special_cookie.png", board_.conver_for_BlockPos(cell),
-                               slotOf(eMISSION_TYPE_PET_SNACK)};
+        const HudFlight flight{HudFlight::Style::Icon, "icon_block_special_cookie.png",
+                               board_.conver_for_BlockPos(cell), slotOf(eMISSION_TYPE_PET_SNACK)};
         send(state_.counters.BreakPetSnackCount, flight, [this] { UpCount_PetSnack(); });
         playSound("sound/Bone_Remove");
     }
@@ -106,7 +106,9 @@ void MissionCollector::collectCoin(Cell cell, float delay) {
     playSound(kCollectSound);
 }
 
-int MissionCollector::slotOf(int type) const { return board_.header() ? board_.header()->firstSlotOf(type).value_or(0) : 0; }
+int MissionCollector::slotOf(int type) const {
+    return board_.header() ? board_.header()->firstSlotOf(type).value_or(0) : 0;
+}
 
 std::optional<int> MissionCollector::slotNeeding(int type, int collected) const {
     const MapDataLight& header = *board_.header();
@@ -143,7 +145,6 @@ void MissionCollector::UpCount_SpecialPig() {
 
 // The record that moves up into a freed place is passed over: each statue's own arrival takes one out.
 void MissionCollector::UpCount_Statue_Object() {
-    state_.IsStatueAction = false;
     std::vector<Object_Statue>& statues = state_.Statues;
     const std::size_t before = statues.size();
     for (std::size_t i = 0; i < statues.size(); ++i) {
@@ -151,6 +152,8 @@ void MissionCollector::UpCount_Statue_Object() {
         statues[i].initObjectStatue();
         statues.erase(statues.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    // One that was uncovered later in the same turn may still be flying, and may yet win the stage.
+    state_.IsStatueAction = std::ranges::any_of(statues, &Object_Statue::collected);
     if (statues.size() == before) return;
     ctx_.host.recountMissions();
     if (!state_.Moving) board_.Switch_Tick_Moving(true);

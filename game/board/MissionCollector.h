@@ -27,6 +27,7 @@ public:
     void send(Tally& tally, const HudFlight& flight, Callback onArrive);
     // Counts an arrival and has the HUD pulse the target's icon and recount.
     void arrive(Tally& tally, int type);
+    void announce(int type);
 
     void UpCount_BreakBlock(int kind) { state_.counters.colour(kind).arrive(); }
     void UpCount_BreakClock(int dropObject);
@@ -39,7 +40,6 @@ public:
 
 private:
     std::optional<int> slotNeeding(int type, int collected) const;
-    void announce(int type);
 };
 
 }  // namespace shoalkin

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/board/BoardParts.h"
+#include "game/board/fx/BlastEffects.h"
 #include "game/board/rules/MissionRules.h"
 
 namespace shoalkin {
@@ -25,11 +26,17 @@ void PuzzleBoard::CreateMapBack() {
     }
 }
 
-BoardContext& PuzzleBoard::context() { return parts_->context; }
+BoardContext& PuzzleBoard::context() {
+    return parts_->context;
+}
 
-const MapData* PuzzleBoard::area() const { return host_->area(state().MapSubIndex); }
+const MapData* PuzzleBoard::area() const {
+    return host_->area(state().MapSubIndex);
+}
 
-const MapDataLight* PuzzleBoard::header() const { return host_->header(); }
+const MapDataLight* PuzzleBoard::header() const {
+    return host_->header();
+}
 
 int PuzzleBoard::getMoveCount() const {
     if (!header()) return 0;
@@ -56,20 +63,70 @@ void PuzzleBoard::ShowBlock(Cell cell) {
     sprite->setOpacity(255);
 }
 
-void PuzzleBoard::Switch_Tick_Moving(bool on) { parts_->fall.Switch_Tick_Moving(on); }
+void PuzzleBoard::Switch_Tick_Moving(bool on) {
+    parts_->fall.Switch_Tick_Moving(on);
+}
 
-void PuzzleBoard::ClearMap() { parts_->builder.tearDown(); }
+void PuzzleBoard::ClearMap() {
+    parts_->builder.tearDown();
+}
 
 bool PuzzleBoard::fireSwapped(Cell cell) {
     parts_->firing.Make_Use_Item_Effect(cell);
     return true;
 }
 
-bool PuzzleBoard::commitShape(const MatchShape& shape) { return parts_->matches.commitShape(shape); }
+bool PuzzleBoard::commitShape(const MatchShape& shape) {
+    return parts_->matches.commitShape(shape);
+}
 
-bool PuzzleBoard::removeMarked(Cell cell) { return parts_->matches.removeMarked(cell); }
+bool PuzzleBoard::removeMarked(Cell cell) {
+    return parts_->matches.removeMarked(cell);
+}
 
-bool PuzzleBoard::hitKind(Cell cell, float delay) { return parts_->remover.hitKind(cell, delay); }
+bool PuzzleBoard::hitKind(Cell cell, float delay) {
+    return parts_->remover.hitKind(cell, delay);
+}
+
+void PuzzleBoard::sweepCell(Cell cell, Cell step) {
+    parts_->lines.hit(cell, step.x != 0 ? LineAxis::Row : LineAxis::Column);
+}
+
+void PuzzleBoard::Create_Eff_Stripe(Cell cell, LineAxis axis, float delay, StripeBlock block) {
+    parts_->lines.Create_Eff_Stripe(cell, axis, delay, block);
+}
+
+void PuzzleBoard::Create_Eff_Stripe_WB(Cell cell, LineAxis axis, float delay) {
+    shoalkin::Create_Eff_Stripe_WB(*this, state().CellPos[cell], axis, delay);
+}
+
+void PuzzleBoard::popBalloon(Cell cell, float delay) {
+    parts_->balloons.popBalloon(cell, delay);
+}
+
+void PuzzleBoard::fireRainbow(Cell cell) {
+    parts_->colourClear.EqualBlock_Crash(cell);
+}
+
+void PuzzleBoard::FiveMatchBlock_Action(ENUM_BLOCK_TYPE colour, Vec2 origin) {
+    parts_->colourClear.FiveMatchBlock_Action(colour, origin);
+}
+
+void PuzzleBoard::fireFish(Cell cell, float delay) {
+    parts_->fish.fireFish(cell, delay);
+}
+
+void PuzzleBoard::CreateEffect_IceCrash(Vec2 at, int hitPointsLeft, ENUM_OBJECT_ICE kind) {
+    parts_->bottom.CreateEffect_IceCrash(at, hitPointsLeft, kind);
+}
+
+void PuzzleBoard::onPinwheelWing(Cell cell, bool complete) {
+    parts_->pinwheels.onPinwheelWing(cell, complete);
+}
+
+void PuzzleBoard::onCakeEaten(const BigBlockInfo& cake) {
+    parts_->wave.onCakeEaten(cake);
+}
 
 bool PuzzleBoard::is_EndGame_Check() const {
     if (state().IsStatueAction) return false;

@@ -11,6 +11,7 @@
 #include "engine/input/InputNode.h"
 #include "game/board/BoardAccessors.h"
 #include "game/board/rules/BoardTraits.h"
+#include "game/board/rules/MissileInfo.h"
 
 namespace shoalkin {
 
@@ -18,6 +19,9 @@ class BoardHost;
 struct BoardContext;
 struct BoardParts;
 struct Spawner;
+
+// Whether the rockets of a line blast take the place of the block that they leave from.
+enum class StripeBlock { Hide, Keep };
 
 class PuzzleBoard : public InputNode, public BoardAccessors {
 public:
@@ -30,7 +34,7 @@ public:
     const MapDataLight* header() const;
     int getMoveCount() const;
     // The cells that a target type counts.
-    std::vector<Cell> FindBlockPos_at_MissionType(int type) const;
+    virtual std::vector<Cell> FindBlockPos_at_MissionType(int type) const;
 
     // The centre of a cell in the world.
     Vec2 conver_for_BlockPos(Cell cell) const { return toWorld(state().CellPos[cell]); }
@@ -39,6 +43,8 @@ public:
     Vec2 getBlockOriPos_WorldPosition(const BlockType& block) const;
     void ShowBlock(Cell cell);
     void setBlockMoveAction_Lock(Cell cell, bool locked) { state().BlockMoveLock[cell] = locked; }
+
+    void IncreaseBreakDynamiteCount() { ++state().counters.BreakDynamiteCount; }
 
     // Starts or stops the fall.
     void Switch_Tick_Moving(bool on);
@@ -62,6 +68,26 @@ public:
     virtual bool removeMarked(Cell cell);
     // What a removal does to a mission object; true when the object is not to be removed like a block.
     virtual bool hitKind(Cell cell, float delay);
+
+    // One step of a line sweep that travels by `step`.
+    virtual void sweepCell(Cell cell, Cell step);
+    // The show and sound of a line blast, and the trails of one line of three.
+    virtual void Create_Eff_Stripe(Cell cell, LineAxis axis, float delay, StripeBlock block);
+    virtual void Create_Eff_Stripe_WB(Cell cell, LineAxis axis, float delay);
+    // What a square blast does to a balloon.
+    virtual void popBalloon(Cell cell, float delay);
+    virtual void fireRainbow(Cell cell);
+    // Clears a colour with beams from that point, and restarts the fall.
+    virtual void FiveMatchBlock_Action(ENUM_BLOCK_TYPE colour, Vec2 origin);
+    virtual void fireFish(Cell cell, float delay);
+    virtual void Serch_CrashBlock_for_Fish(const MissileLaunch& launch) = 0;
+
+    // The debris of a hit on ice or weeds.
+    virtual void CreateEffect_IceCrash(Vec2 at, int hitPointsLeft, ENUM_OBJECT_ICE kind);
+    // A pinwheel has gained a wing, and is about to be removed if that was its last.
+    virtual void onPinwheelWing(Cell cell, bool complete);
+    // The cake's fuses have burnt down, and it is about to be removed.
+    virtual void onCakeEaten(const BigBlockInfo& cake);
 
     // Asked when the blocks are at rest and nothing matches. True holds the turn open.
     virtual bool settleBusy() { return false; }

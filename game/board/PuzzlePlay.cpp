@@ -83,6 +83,10 @@ void PuzzlePlay::setting_StartItem_Action() {
     parts_->startItems.setting_StartItem_Action();
 }
 
+void PuzzlePlay::StartItem_Action_5(int kind, int /*direction*/) {
+    parts_->startItems.StartItem_Action_5(static_cast<MakeCode>(kind));
+}
+
 void PuzzlePlay::StartItem_Action_End() {
     parts_->startItems.StartItem_Action_End();
 }
@@ -142,6 +146,10 @@ void PuzzlePlay::Use_Item_Mode_Change(int item) {
     setting_Dark_BackGround(*this, item != 0, 0.2f, 0.f);
 }
 
+void PuzzlePlay::Serch_CrashBlock_for_BubbleGun() {
+    parts_->bubbleGun.Serch_CrashBlock_for_BubbleGun();
+}
+
 std::vector<ReservedCell> PuzzlePlay::Get_ToChangeBlockInfo(int count) {
     return parts_->playOn.Get_ToChangeBlockInfo(count);
 }
@@ -171,6 +179,10 @@ int PuzzlePlay::spawnValue(const Spawner& spawner) {
 
 void PuzzlePlay::followSwap(Cell from, Cell to) {
     parts_->swapOutcome.follow(from, to);
+}
+
+void PuzzlePlay::Serch_CrashBlock_for_Fish(const MissileLaunch& launch) {
+    parts_->missiles.Serch_CrashBlock_for_Fish(launch);
 }
 
 bool PuzzlePlay::settleBusy() {

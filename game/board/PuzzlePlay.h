@@ -41,6 +41,8 @@ public:
     // Ends the intro: the start items are placed, or play begins at once.
     void CreateAction2_End();
     void setting_StartItem_Action();
+    // The landing of a present of that make code. A line is a column whichever way its picture lay.
+    void StartItem_Action_5(int kind, int direction);
     void StartItem_Action_End();
     // Ends the board's tutorial step, with the gift of stages 9 to 11. False when there was no such step.
     bool Skip_tutorial();
@@ -58,6 +60,8 @@ public:
     void Tutorial_MoveBlock(int x1, int y1, int x2, int y2);
     // Starts aiming in-level item 1 to 3; 0 stops.
     void Use_Item_Mode_Change(int item);
+    // Sends the boat of a full gauge.
+    void Serch_CrashBlock_for_BubbleGun();
 
     // A continue after a fail. There may be fewer cells than were asked for.
     std::vector<ReservedCell> Get_ToChangeBlockInfo(int count);
@@ -71,6 +75,7 @@ public:
     void BlockMove_EmptyPos() override;
     int spawnValue(const Spawner& spawner) override;
     void followSwap(Cell from, Cell to) override;
+    void Serch_CrashBlock_for_Fish(const MissileLaunch& launch) override;
     bool settleBusy() override;
     void endOfTurn() override;
     void Suffle_Normal_Block() override;

@@ -17,9 +17,9 @@ struct CookiePlace {
     float rotation;
     int z;
 };
-constexpr CookiePlace kCookiePlaces[] = {{{-40, 111}, 6, 1},   {{-40, 76}, 5, 11},   {{40, 111}, 7, 2},  {{40, 76}, -5, 12},
-                                         {{-20, 113}, 5, 3},   {{-20, 78}, -10, 13}, {{20, 113}, -2, 4}, {{20, 78}, 10, 14},
-                                         {{0, 117}, -10, 5},   {{0, 82}, 0, 15}};
+constexpr CookiePlace kCookiePlaces[] = {
+    {{-40, 111}, 6, 1},   {{-40, 76}, 5, 11}, {{40, 111}, 7, 2},  {{40, 76}, -5, 12}, {{-20, 113}, 5, 3},
+    {{-20, 78}, -10, 13}, {{20, 113}, -2, 4}, {{20, 78}, 10, 14}, {{0, 117}, -10, 5}, {{0, 82}, 0, 15}};
 constexpr int kMostCookies = std::size(kCookiePlaces);
 
 struct Perch {
@@ -67,13 +67,15 @@ void dressDoughnutOven(Sprite& oven, int hitPoints) {
         addAtOvenMouth(oven, "block_special_doughnutoven_03.png", 9).setName(kOvenCoverName);
     } else {
         Make_Bird_For_BirdHouse(kBirdCount + 1 - hitPoints, oven);
-        addAtOvenMouth(oven, "block_special_doughnutoven_06.png", 0).run(forever(sequence(fadeOut(0.8f), fadeIn(0.8f))));
+        addAtOvenMouth(oven, "block_special_doughnutoven_06.png", 0)
+            .run(forever(sequence(fadeOut(0.8f), fadeIn(0.8f))));
         Sprite& other = addAtOvenMouth(oven, "block_special_doughnutoven_05.png", 0);
         other.setOpacity(0);
         other.run(forever(sequence(fadeIn(0.8f), fadeOut(0.8f))));
     }
     addSpriteAtCentre(oven, "block_special_doughnutoven_02.png", 10);
-    if (hitPoints > kOvenWithoutWeed) addSpriteAtCentre(oven, "block_special_doughnutoven_04.png", 11).setName(kWeedName);
+    if (hitPoints > kOvenWithoutWeed)
+        addSpriteAtCentre(oven, "block_special_doughnutoven_04.png", 11).setName(kWeedName);
 }
 
 void dress(Sprite& picture, const BigBlockInfo& block) {
@@ -143,7 +145,8 @@ void shakeBigBlock(const BigBlockInfo& block) {
 void Make_Cookie_For_Cabinet(Sprite& oven, int cookies) {
     for (int i = 0; i < cookies && i < kMostCookies; ++i) {
         const CookiePlace& place = kCookiePlaces[i];
-        Sprite& cookie = addSprite(oven, "block_special_cookieoven_03.png", fromMiddleOf(oven, place.position), place.z);
+        Sprite& cookie =
+            addSprite(oven, "block_special_cookieoven_03.png", fromMiddleOf(oven, place.position), place.z);
         cookie.setName(kCookieName);
         cookie.setRotation(place.rotation);
     }
@@ -155,8 +158,9 @@ void Make_Bird_For_BirdHouse(int number, Sprite& oven) {
     const Vec2 seat = fromMiddleOf(oven, perch.position);
     Sprite& bird = addSprite(oven, "block_special_doughnutoven_07.png", fromMiddleOf(oven, {0.f, 50.f}), perch.z);
     bird.setName(perch.name);
-    const Action hop = spawn(jumpTo(0.45f, seat, perch.jumpHeight), sequence(rotateBy(0.15f, -10.f), rotateBy(0.3f, 20.f)),
-                             sequence(delay(0.4f), rotateTo(0.05f, 0.f)));
+    const Action hop =
+        spawn(jumpTo(0.45f, seat, perch.jumpHeight), sequence(rotateBy(0.15f, -10.f), rotateBy(0.3f, 20.f)),
+              sequence(delay(0.4f), rotateTo(0.05f, 0.f)));
     bird.run(sequence(hop, spawn(scaleBy(0.1f, perch.squash.x, perch.squash.y), moveBy(0.05f, {0.f, -1.5f})),
                       spawn(eased(ease::kSineIn, moveTo(0.1f, seat)), scaleTo(0.1f, 1.f))));
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/skeleton/Skeleton.h"
-#include "game/board/fx/BoardEffects.h"
 #include "game/core/services/SpineManager.h"
 
 namespace shoalkin {
@@ -14,15 +13,15 @@ constexpr int kSkeletonZ = 1000;
 constexpr float kLongBeam = 500.f;
 
 struct Rocket {
-    Axis axis;
+    LineAxis axis;
     const char* frame;
     Vec2 heading;
     float reach;
 };
-constexpr Rocket kRockets[] = {{Axis::Column, "block_vec_rocket0001.png", {0, 1}, 1400.f},
-                               {Axis::Column, "block_vec_rocket0002.png", {0, -1}, 1400.f},
-                               {Axis::Row, "block_vec_rocket0005.png", {1, 0}, 3000.f},
-                               {Axis::Row, "block_vec_rocket0004.png", {-1, 0}, 3000.f}};
+constexpr Rocket kRockets[] = {{LineAxis::Column, "block_vec_rocket0001.png", {0, 1}, 1400.f},
+                               {LineAxis::Column, "block_vec_rocket0002.png", {0, -1}, 1400.f},
+                               {LineAxis::Row, "block_vec_rocket0005.png", {1, 0}, 3000.f},
+                               {LineAxis::Row, "block_vec_rocket0004.png", {-1, 0}, 3000.f}};
 
 struct WaveFlash {
     Blend blend;
@@ -55,9 +54,9 @@ void beamSplash(Node& board, const BoardFrames& frames, Vec2 at, float wait, flo
 
 }  // namespace
 
-void launchRockets(Node& board, Vec2 at, Axis axis, float wait) {
+void launchRockets(Node& board, Vec2 at, LineAxis axis, float wait) {
     const auto stretch = [axis](float seconds, float along, float across) {
-        return axis == Axis::Row ? scaleTo(seconds, along, across) : scaleTo(seconds, across, along);
+        return axis == LineAxis::Row ? scaleTo(seconds, along, across) : scaleTo(seconds, across, along);
     };
     for (const Rocket& row : kRockets) {
         if (row.axis != axis) continue;
@@ -69,7 +68,7 @@ void launchRockets(Node& board, Vec2 at, Axis axis, float wait) {
     }
 }
 
-void launchBubbleTrails(Node& board, Vec2 at, Axis axis, float wait, const ParticleDefinition& bubbles) {
+void launchBubbleTrails(Node& board, Vec2 at, LineAxis axis, float wait, const ParticleDefinition& bubbles) {
     const Vec2 reach = directionOf(stepAlong(axis)) * 1400.f * board.scale();
     for (Vec2 target : {at + reach, at - reach}) {
         Particles& trail = addParticles(board, bubbles, at, kOverBoardZ);
@@ -78,7 +77,7 @@ void launchBubbleTrails(Node& board, Vec2 at, Axis axis, float wait, const Parti
     }
 }
 
-void Create_Eff_Stripe_WB(Node& board, Vec2 at, Axis axis, float wait) {
+void Create_Eff_Stripe_WB(Node& board, Vec2 at, LineAxis axis, float wait) {
     launchBubbleTrails(board, at, axis, wait,
                        {.picture = SpriteFrame::fromFile("Particles/Mission_Starbubble.png"),
                         .blend = kAdditiveBlend,

@@ -10,12 +10,12 @@ namespace shoalkin {
 inline constexpr std::string_view kRocketTrailFile = "Particles/roket_effect.plist";
 
 // The two halves of a line special, which wind up for 0.3 s and shoot off the screen.
-void launchRockets(Node& board, Vec2 at, Axis axis, float wait);
+void launchRockets(Node& board, Vec2 at, LineAxis axis, float wait);
 
 // Two emitters of star bubbles that run along the line, one each way.
-void launchBubbleTrails(Node& board, Vec2 at, Axis axis, float wait, const ParticleDefinition& bubbles);
+void launchBubbleTrails(Node& board, Vec2 at, LineAxis axis, float wait, const ParticleDefinition& bubbles);
 // The trails of one line of a three-line sweep.
-void Create_Eff_Stripe_WB(Node& board, Vec2 at, Axis axis, float wait);
+void Create_Eff_Stripe_WB(Node& board, Vec2 at, LineAxis axis, float wait);
 // The big cross of a line swapped with a bomb. It makes no sound.
 void Create_Eff_Stripe2(Node& board, Vec2 at);
 

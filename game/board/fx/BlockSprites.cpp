@@ -8,16 +8,6 @@ namespace {
 
 constexpr float kFishRotation = 45.f;
 
-const char* specialFrame(ENUM_SPECIAL_BLOCK_TYPE special) {
-    switch (special) {
-        case SPECIAL_BLOCK_TYPE_WIDTH: return "block_vec_rocket0003.png";
-        case SPECIAL_BLOCK_TYPE_HEIGHT: return "block_vec_rocket0000.png";
-        case SPECIAL_BLOCK_TYPE_EQUAL: return "block_spe.png";
-        case SPECIAL_BLOCK_TYPE_SQUARE: return "block_rocket0000.png";
-        default: return "block_bomb0000.png";
-    }
-}
-
 void addGlint(Sprite& rainbow, float wait) {
     Sprite& glint = addSpriteAtCentre(rainbow, "eff_block_spe_front.png", 0);
     glint.setBlend(kGlowBlend);
@@ -41,6 +31,16 @@ void addHatCompanion(Sprite& hat, Cell cell, int z, std::string_view wheelName, 
 std::string plainBlockFrame(ENUM_BLOCK_TYPE kind) {
     if (kind == BLOCK_TYPE_BALLOON) return "block_special_balloon.png";
     return stringf("block_basic%04d.png", kColours.has(kind) ? kind : BLOCK_TYPE_COLOR_1);
+}
+
+const char* specialFrame(ENUM_SPECIAL_BLOCK_TYPE special) {
+    switch (special) {
+        case SPECIAL_BLOCK_TYPE_WIDTH: return "block_vec_rocket0003.png";
+        case SPECIAL_BLOCK_TYPE_HEIGHT: return "block_vec_rocket0000.png";
+        case SPECIAL_BLOCK_TYPE_EQUAL: return "block_spe.png";
+        case SPECIAL_BLOCK_TYPE_SQUARE: return "block_rocket0000.png";
+        default: return "block_bomb0000.png";
+    }
 }
 
 Sprite& addSpecialSprite(Node& parent, ENUM_SPECIAL_BLOCK_TYPE special, Vec2 position, Range glintWait) {
@@ -77,6 +77,15 @@ void Make_Block_Action(const BlockType& block) {
     if (block.covered() || !block.isWaitingBomb()) return;
     sprite.stopAction(sprite_tag::kWaitingBomb);
     sprite.run(forever(sequence(tintTo(0.2f, kWhite), tintTo(0.2f, rgb(50, 50, 50)))), sprite_tag::kWaitingBomb);
+}
+
+void resetToRest(const BlockType& block, Vec2 cellCentre) {
+    Sprite& sprite = *block.BlockSprite;
+    sprite.stopAllActions();
+    sprite.setVisible(true);
+    sprite.setPosition(cellCentre);
+    sprite.setRotation(block.SpecialType == SPECIAL_BLOCK_TYPE_SQUARE ? kFishRotation : 0.f);
+    Make_Block_Action(block);
 }
 
 }  // namespace shoalkin

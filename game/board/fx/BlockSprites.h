@@ -14,6 +14,7 @@ namespace shoalkin {
 std::string plainBlockFrame(ENUM_BLOCK_TYPE kind);
 
 // A line, bomb, rainbow or fish at rest. They look the same in every colour.
+const char* specialFrame(ENUM_SPECIAL_BLOCK_TYPE special);
 Sprite& addSpecialSprite(Node& parent, ENUM_SPECIAL_BLOCK_TYPE special, Vec2 position, Range glintWait);
 
 // Gives a hat its front, and adds the two unseen copies of it that carry its wheels, one before
@@ -30,5 +31,7 @@ inline constexpr std::string_view kRightWheelName = "Name_RightWheel";
 
 // Puts the sprite back to its size at rest; a bomb that waits for its second blast throbs.
 void Make_Block_Action(const BlockType& block);
+// The same, after cutting short whatever the sprite was in the middle of.
+void resetToRest(const BlockType& block, Vec2 cellCentre);
 
 }  // namespace shoalkin

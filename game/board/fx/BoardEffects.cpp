@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "engine/core/View.h"
 #include "game/board/rules/Chance.h"
@@ -16,8 +15,7 @@ constexpr int kDarkBackOpacity = 180;
 constexpr float kStreakGlobalZ = 1000.f;
 
 float streakRotation(Vec2 from, Vec2 to) {
-    const Vec2 heading = to.y > from.y && to.x != from.x ? from - to : to - from;
-    return toDegrees(std::acos(std::clamp(heading.normalized().x, -1.f, 1.f)));
+    return rotationAlong(to.y > from.y && to.x != from.x ? from - to : to - from);
 }
 
 Bezier streakCurve(Vec2 from, Vec2 to) {
@@ -65,14 +63,20 @@ void setting_Dark_BackGround(Node& board, bool on, float seconds, float wait) {
                  : sequence(delay(wait), fadeTo(seconds, 0), hide()));
 }
 
-BonusStreak addBonusStreak(Node& board, Vec2 from, Vec2 to) {
+BonusStreak addStreak(Node& board, Vec2 from, Vec2 to) {
     Sprite& streak = addSprite(board, "eff_line4px.png", from, kOverBoardZ + 1);
     streak.setBlend(kGlowBlend);
     streak.setGlobalZ(kStreakGlobalZ);
     streak.setVisible(false);
     streak.setRotation(streakRotation(from, to));
-    addParticles(streak, "Particles/missile_gun.plist", streak.contentSize().centre(), -1).setGlobalZ(kStreakGlobalZ);
     return {streak, sequence(show(), eased(ease::kSineOut, bezierTo(0.6f, streakCurve(from, to))))};
+}
+
+BonusStreak addBonusStreak(Node& board, Vec2 from, Vec2 to) {
+    BonusStreak streak = addStreak(board, from, to);
+    addParticles(streak.sprite, "Particles/missile_gun.plist", streak.sprite.contentSize().centre(), -1)
+        .setGlobalZ(kStreakGlobalZ);
+    return streak;
 }
 
 }  // namespace shoalkin

@@ -21,5 +21,7 @@ struct BonusStreak {
     Action flight;
 };
 BonusStreak addBonusStreak(Node& board, Vec2 from, Vec2 to);
+// The same without its sparks.
+BonusStreak addStreak(Node& board, Vec2 from, Vec2 to);
 
 }  // namespace shoalkin

@@ -1,9 +1,16 @@
 #include "game/board/fx/BoardSprites.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "game/core/services/GameSound.h"
 
 namespace shoalkin {
+
+float rotationAlong(Vec2 heading) {
+    return toDegrees(std::acos(std::clamp(heading.normalized().x, -1.f, 1.f)));
+}
 
 Sprite& addSprite(Node& parent, SpriteFrame frame, Vec2 position, int z) {
     const Ref<Sprite> sprite = make<Sprite>(std::move(frame));

@@ -10,6 +10,7 @@
 #include "engine/particles/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "game/Engine.h"
+#include "game/board/map/Cell.h"
 
 namespace shoalkin {
 
@@ -42,6 +43,14 @@ inline constexpr int kWaitingBomb = 123321;
 // Names of the children of a block's sprite that show its cover.
 inline constexpr std::string_view kWebName = "Spider";
 inline constexpr std::string_view kBoxBottomName = "BoxBottom";
+
+// A step between cells as a direction on the board.
+constexpr Vec2 directionOf(Cell step) {
+    return {static_cast<float>(step.x), static_cast<float>(step.y)};
+}
+
+// The clockwise turn, up to a half, that lays a picture along a heading that does not point up.
+float rotationAlong(Vec2 heading);
 
 Sprite& addSprite(Node& parent, SpriteFrame frame, Vec2 position, int z);
 Sprite& addSprite(Node& parent, std::string_view frameName, Vec2 position, int z);

@@ -27,9 +27,10 @@ struct Seat {
     Vec2 throwOffset;
 };
 // By the number of items.
-constexpr Seat kSeats[kMostItems][kMostItems] = {{{{0, 0}, {0, 200}}},
-                                                 {{{15, 0}, {100, 200}}, {{-15, 0}, {-100, 200}}},
-                                                 {{{15, 0}, {200, 200}}, {{-15, 0}, {-200, 200}}, {{15, -10}, {0, 250}}}};
+constexpr Seat kSeats[kMostItems][kMostItems] = {
+    {{{0, 0}, {0, 200}}},
+    {{{15, 0}, {100, 200}}, {{-15, 0}, {-100, 200}}},
+    {{{15, 0}, {200, 200}}, {{-15, 0}, {-200, 200}}, {{15, -10}, {0, 250}}}};
 
 Vec2 onScreen(Vec2 designPoint) {
     return GameMath::fnDisPlaySizeToPos(view().visibleSize(), designPoint);
@@ -46,7 +47,8 @@ Sprite& addPart(Node& box, std::string_view name, const std::string& frame, floa
 Sprite& addBowl(Node& box, std::string_view name, const std::string& frame, float globalZ) {
     Sprite& bowl = addPart(box, name, frame, globalZ);
     bowl.setPositionY(-bowl.height() / 2);
-    bowl.run(sequence(delay(kSinksAt), spawn(eased(ease::kSineOut, moveTo(1.f, {0.f, -100.f})), fadeOut(0.2f)), removeSelf()));
+    bowl.run(sequence(delay(kSinksAt), spawn(eased(ease::kSineOut, moveTo(1.f, {0.f, -100.f})), fadeOut(0.2f)),
+                      removeSelf()));
     return bowl;
 }
 
@@ -68,8 +70,9 @@ void sailIn(Node& box, Vec2 sparkleAt) {
         addParticles(*arrived.parent(), "Particles/Present_bubble.plist", arrived.position(), 20).setGlobalZ(111114.f);
     };
     box.setPosition(onScreen({-100.f, 320.f}));
-    box.run(sequence(eased(ease::kSineOut, bezierTo(kArrivalSeconds, {onScreen({100.f, 380.f}), {}, onScreen(kRestingPlace)})),
-                     call(bubbleUp)));
+    box.run(sequence(
+        eased(ease::kSineOut, bezierTo(kArrivalSeconds, {onScreen({100.f, 380.f}), {}, onScreen(kRestingPlace)})),
+        call(bubbleUp)));
 }
 
 std::vector<GiftItem> fill(Node& box, const Gift& gift) {
@@ -90,7 +93,8 @@ std::vector<GiftItem> fill(Node& box, const Gift& gift) {
 Action lidFlight(bool slow) {
     const float scale = GameMath::fnScreenViewSizeScale();
     const Bezier arc{Vec2{-100.f, 300.f} * scale, Vec2{-200.f, 100.f} * scale, Vec2{-200.f, -360.f} * scale};
-    return spawn(eased(ease::kSineOut, bezierTo(slow ? 2.f : 1.f, arc)), rotateTo(0.55f, -45.f), fadeOut(slow ? 0.5f : 0.2f));
+    return spawn(eased(ease::kSineOut, bezierTo(slow ? 2.f : 1.f, arc)), rotateTo(0.55f, -45.f),
+                 fadeOut(slow ? 0.5f : 0.2f));
 }
 
 }  // namespace
@@ -104,7 +108,9 @@ void playGiftBox(Node& layer, const Gift& gift, std::function<void(const GiftIte
     addShadow(back);
     sailIn(box, back.position());
 
-    const auto release = [items = fill(box, gift), onOpened = std::move(onOpened)] { std::ranges::for_each(items, onOpened); };
+    const auto release = [items = fill(box, gift), onOpened = std::move(onOpened)] {
+        std::ranges::for_each(items, onOpened);
+    };
     Sprite& lid = addPart(box, "Up", look + ".png", kFrontZ);
     lid.setPositionY(lid.height() / 2 - 20.f);
     lid.run(sequence(after(kOpensAt, release), lidFlight(gift.items == 1), removeSelf()));

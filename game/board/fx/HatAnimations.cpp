@@ -47,8 +47,9 @@ bool HatAnimations::isBusy() const {
 void HatAnimations::bounce() const {
     hat_->setPosition(home_);
     hat_->setScale(kBlockScale);
-    const Action bounce = sequence(delay(0.05f), squash(), leap(0.05f, 15.f), scaleTo(0.05f, kBlockScale),
-                                   eased(ease::kSineIn, moveBy(0.05f, {0.f, -10.f})), squash(), comeToRest(0.05f, home_));
+    const Action bounce =
+        sequence(delay(0.05f), squash(), leap(0.05f, 15.f), scaleTo(0.05f, kBlockScale),
+                 eased(ease::kSineIn, moveBy(0.05f, {0.f, -10.f})), squash(), comeToRest(0.05f, home_));
     runWithCompanions(bounce, bounce, kBounceTag);
 }
 
@@ -70,9 +71,8 @@ void HatAnimations::open() const {
 void HatAnimations::fire(Callback onShot, Callback onEnd) const {
     const Action windUp = sequence(spawn(scaleBy(0.1f, 1.2f, 0.8f), moveBy(0.1f, {0.f, -10.f})), delay(0.2f),
                                    comeToRest(0.f, home_), leap(0.1f, 25.f));
-    const Action recoil =
-        sequence(spawn(scaleTo(0.1f, kBlockScale), eased(ease::kSineIn, moveBy(0.1f, {0.f, -25.f}))), squash(),
-                 comeToRest(0.05f, home_));
+    const Action recoil = sequence(spawn(scaleTo(0.1f, kBlockScale), eased(ease::kSineIn, moveBy(0.1f, {0.f, -25.f}))),
+                                   squash(), comeToRest(0.05f, home_));
     runWithCompanions(sequence(windUp, step(&HatAnimations::flashMuzzle), callIfSet(std::move(onShot)),
                                step(&HatAnimations::Remove_Effect_For_MagicHat), recoil,
                                step(&HatAnimations::Recover_For_MagicHat), callIfSet(std::move(onEnd))),
@@ -129,7 +129,8 @@ void HatAnimations::takeAim() const {
 
 void HatAnimations::flashMuzzle() const {
     std::vector<SpriteFrame> frames;
-    for (int number = 0; number < 3; ++number) frames.push_back(SpriteFrame::named(stringf("eff_magichat_%d.png", number)));
+    for (int number = 0; number < 3; ++number)
+        frames.push_back(SpriteFrame::named(stringf("eff_magichat_%d.png", number)));
     addSprite(*hat_, frames.front(), muzzle(90.f), 2).run(sequence(animate(frames, 0.05f), removeSelf()));
     dismiss(kBallName);
 }

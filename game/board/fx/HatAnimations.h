@@ -7,8 +7,6 @@
 
 namespace shoalkin {
 
-
-
 // A view of one hat's sprite. It is cheap to copy, and its copies keep the sprite alive.
 class HatAnimations {
 public:

@@ -76,7 +76,8 @@ void showCrossBlast(Node& board, Vec2 cellCentre) {
     const Action jitter = repeat(sequence(moveTo(0.05f, cellCentre + kJitter), moveTo(0.05f, cellCentre - kJitter)), 5);
     Sprite& icon = addShowSprite(board, "eff_play_item_icon2.png", cellCentre);
     icon.setScale(0.5f);
-    icon.run(sequence(spawn(breathe, rock), delay(0.2f), jitter, moveTo(0.05f, cellCentre), fadeOut(0.1f), removeSelf()));
+    icon.run(
+        sequence(spawn(breathe, rock), delay(0.2f), jitter, moveTo(0.05f, cellCentre), fadeOut(0.1f), removeSelf()));
     chargeUp(icon, icon.contentSize().centre(), kShowGlobalZ);
 
     Sprite& burst = addShowSprite(board, "eff_play_item_icon2_01.png", cellCentre);

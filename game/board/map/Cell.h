@@ -30,6 +30,15 @@ inline constexpr Cell kStepDown{0, -1};
 // The four neighbours, in the order in which a match hits them.
 inline constexpr std::array kNeighbourSteps{kStepLeft, kStepRight, kStepUp, kStepDown};
 
+enum class LineAxis { Row, Column };
+
+constexpr LineAxis across(LineAxis axis) {
+    return axis == LineAxis::Row ? LineAxis::Column : LineAxis::Row;
+}
+constexpr Cell stepAlong(LineAxis axis) {
+    return axis == LineAxis::Row ? kStepRight : kStepUp;
+}
+
 // All cells in scan order: bottom row first, each row from the left.
 inline constexpr auto kAllCells = [] {
     std::array<Cell, kCellCount> cells;

@@ -2,8 +2,11 @@
 #pragma once
 
 #include "game/board/BoardHost.h"
+#include "game/board/rules/StartItemChoice.h"
 
 namespace shoalkin {
+
+class BackGroundPlay;
 
 struct StageResult {
     int stage = 0;
@@ -28,6 +31,11 @@ public:
     virtual void openMissionNotice() = 0;
     virtual bool hasStartItems() const = 0;
     virtual void placeStartItems() = 0;
+    virtual StartItemChoice startItemChoice() const = 0;
+    // May be null.
+    virtual BackGroundPlay* startItemLayer() const = 0;
+    // Flies a present between two world points, and then has the board make it.
+    virtual void flyGift(Sprite& picture, Vec2 from, Vec2 to, MakeCode code) = 0;
     // Gives three of the item, once for each player.
     virtual void giveTutorialItem(int item, Vec2 from) = 0;
 
@@ -39,6 +47,10 @@ public:
     virtual void warnOfFewMoves() = 0;
     virtual bool isGaugeFull() const = 0;
     virtual void fireBubbleGun() = 0;
+    virtual void endBubbleGun() = 0;
+    virtual void resetGauge() = 0;
+    virtual Vec2 gaugePosition() const = 0;
+    virtual void showGaugeBoat(bool shown) = 0;
 
     // In-level items 1 to 3.
     virtual void leaveItemUse() = 0;
@@ -47,6 +59,8 @@ public:
     virtual bool isGuidingItem(int item) const = 0;
     virtual void repeatItemGuide(int item) = 0;
     virtual void finishItemLesson(int item) = 0;
+    // Takes one from the player's stock, unless this use ends the item's guide.
+    virtual void spendItem(int item) = 0;
 
     // The end of a stage.
     virtual void addSpecialCoins(int coins) = 0;

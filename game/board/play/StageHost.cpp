@@ -1,5 +1,7 @@
 #include "game/board/play/StageHost.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/services/Settings.h"
 #include "game/board/map/CMapParser.h"
@@ -23,9 +25,13 @@ constexpr int kItemsPerGift = 3;
 constexpr eGUIDE_KIND kAimingGuides[] = {eGUIDE_KIND_06, eGUIDE_KIND_10, eGUIDE_KIND_14};
 constexpr const char* kItemIcons[] = {"play_item_icon.png", "play_item_icon_2.png", "play_item_icon_3.png"};
 
-CMapParser& maps() { return CMapParser::getShareMapParser(); }
+CMapParser& maps() {
+    return CMapParser::getShareMapParser();
+}
 
-PuzzleHud* hud() { return uiMgr().getGamePlayUI(); }
+PuzzleHud* hud() {
+    return uiMgr().getGamePlayUI();
+}
 
 void setHudMode(ePLAY_UI_MODE mode) {
     if (hud()) hud()->setting_Mode(mode);
@@ -54,15 +60,23 @@ void spendHeart() {
 }
 
 // Every value that the analytics are sent names its stage first.
-std::string ofStage(int stage, int value) { return stringf("%d_%d", stage, value); }
+std::string ofStage(int stage, int value) {
+    return stringf("%d_%d", stage, value);
+}
 
-std::string firstOrRenewal(int stage) { return ofStage(stage, userData().getMapClearData_at_MapIndex(stage) != 0 ? 100 : 0); }
+std::string firstOrRenewal(int stage) {
+    return ofStage(stage, userData().getMapClearData_at_MapIndex(stage) != 0 ? 100 : 0);
+}
 
 }  // namespace
 
-const MapDataLight* StageHost::header() const { return maps().MapDataHeader(); }
+const MapDataLight* StageHost::header() const {
+    return maps().MapDataHeader();
+}
 
-const MapData* StageHost::area(int index) const { return maps().getMapData(index); }
+const MapData* StageHost::area(int index) const {
+    return maps().getMapData(index);
+}
 
 void StageHost::setBusy(PlayAction action, bool busy) {
     if (action != PlayAction::Turn) runState().setPlayActionFlag(0, busy);
@@ -74,9 +88,11 @@ float StageHost::collect(const HudFlight& flight) {
     GameUIMgr& ui = uiMgr();
     switch (flight.style) {
         case HudFlight::Style::Icon: return ui.Make_Get_Action(flight.image, flight.from, slot, 1);
-        case HudFlight::Style::TintedIcon: return ui.Make_Get_Action(flight.image, flight.tint, flight.from, slot, 1, flight.delay);
+        case HudFlight::Style::TintedIcon:
+            return ui.Make_Get_Action(flight.image, flight.tint, flight.from, slot, 1, flight.delay);
         case HudFlight::Style::DropObject: return ui.Make_Get_Action_Drop(flight.image, flight.from, slot, 1);
-        case HudFlight::Style::Statue: return ui.Make_Get_Statue_Action(flight.image, flight.from, slot, 1, flight.delay);
+        case HudFlight::Style::Statue:
+            return ui.Make_Get_Statue_Action(flight.image, flight.from, slot, 1, flight.delay);
         case HudFlight::Style::Butterfly: return ui.Make_Get_Butterfly_Action(flight.from, slot, flight.delay);
     }
     return 0.f;
@@ -105,9 +121,13 @@ void StageHost::feedGauge(Vec2 from) {
     if (hud()) uiMgr().Make_GetAction_Icon("", from, hud()->getUIPosition(ePLAY_UI_POSITION_GAUGE_FILL), 1);
 }
 
-int StageHost::nextStage() const { return userData().fnGetGameClearCount(eGAME_NAME_PUZZLE) + 1; }
+int StageHost::nextStage() const {
+    return userData().fnGetGameClearCount(eGAME_NAME_PUZZLE) + 1;
+}
 
-int StageHost::firstUnclearedMap() const { return userData().Find_Now_MapIndex(); }
+int StageHost::firstUnclearedMap() const {
+    return userData().Find_Now_MapIndex();
+}
 
 void StageHost::beginAttempt(int stage) {
     skipOutgrownLessons(stage);
@@ -124,7 +144,8 @@ void StageHost::beginAttempt(int stage) {
     userData().AppStartInit_Present(true);
     spendHeart();
     setHudMode(ePLAY_UI_MODE_STAGE_START);
-    GameJniHelper::getShareGameJniHelper().FirebaseAnalytics_SendLog("Join_stage1", "Join_stage", firstOrRenewal(stage).c_str());
+    GameJniHelper::getShareGameJniHelper().FirebaseAnalytics_SendLog("Join_stage1", "Join_stage",
+                                                                     firstOrRenewal(stage).c_str());
 }
 
 void StageHost::loadStage(int stage) {
@@ -137,11 +158,37 @@ void StageHost::showTargets() {
     if (hud() && header()) hud()->setting_MissionInfo(*header());
 }
 
-void StageHost::openMissionNotice() { popups().fnGamePopupMissionInfo(); }
+void StageHost::openMissionNotice() {
+    popups().fnGamePopupMissionInfo();
+}
 
-bool StageHost::hasStartItems() const { return userData().bringsStartItems(); }
+bool StageHost::hasStartItems() const {
+    return userData().bringsStartItems();
+}
 
-void StageHost::placeStartItems() { gameRoot().StartItem_Maker(); }
+void StageHost::placeStartItems() {
+    gameRoot().StartItem_Maker();
+}
+
+// The store may hold any number.
+StartItemChoice StageHost::startItemChoice() const {
+    const GameUserData& user = userData();
+    return {.line = user.getIsUsedStartItem_1(),
+            .bomb = user.getIsUsedStartItem_2(),
+            .rainbow = user.getIsUsedStartItem_3(),
+            .fromAd = static_cast<StartItem>(std::clamp(user.getIsUsedStartItem_Ads(), 0, kStartItemKinds)),
+            .presents = std::clamp(user.getPresentStack(), 0, kStartItemKinds)};
+}
+
+BackGroundPlay* StageHost::startItemLayer() const {
+    return runState().getSpriteBackReal();
+}
+
+void StageHost::flyGift(Sprite& picture, Vec2 from, Vec2 to, MakeCode code) {
+    const bool line = code == MakeCode::ColumnLine || code == MakeCode::RowLine;
+    const int number = static_cast<int>(code);
+    uiMgr().Action_Present(picture, from, to, line ? static_cast<int>(StartItem::Line) : number, line ? number : 0);
+}
 
 void StageHost::giveTutorialItem(int item, Vec2 from) {
     const std::string given = stringf("boolItemGive%d", item);
@@ -158,19 +205,45 @@ std::optional<int> StageHost::takePreset(int column) {
     return maps().Get_BlockFromPreset(column);
 }
 
-bool StageHost::isPanelOpen() const { return uiMgr().getPossible_ChildUIOpen(); }
+bool StageHost::isPanelOpen() const {
+    return uiMgr().getPossible_ChildUIOpen();
+}
 
-bool StageHost::isPopupOpen() const { return popups().fnPopupOpenCheck(); }
+bool StageHost::isPopupOpen() const {
+    return popups().fnPopupOpenCheck();
+}
 
-bool StageHost::allMissionsChecked() const { return !hud() || hud()->getChecked_All_Mission(); }
+bool StageHost::allMissionsChecked() const {
+    return !hud() || hud()->getChecked_All_Mission();
+}
 
-void StageHost::warnOfFewMoves() { uiMgr().Five_Move_Action(true); }
+void StageHost::warnOfFewMoves() {
+    uiMgr().Five_Move_Action(true);
+}
 
-bool StageHost::isGaugeFull() const { return hud() && hud()->bubbleGunPercentage() >= 100.f; }
+bool StageHost::isGaugeFull() const {
+    return hud() && hud()->bubbleGunPercentage() >= 100.f;
+}
 
 void StageHost::fireBubbleGun() {
     runState().setIsBubbleGunAction(true);
     if (hud()) hud()->Play_BubbleGun_Toss_Effect();
+}
+
+void StageHost::endBubbleGun() {
+    runState().setIsBubbleGunAction(false);
+}
+
+void StageHost::resetGauge() {
+    if (userData().getisDoneGaugeTuto()) uiMgr().Init_Gage_Info_setting(false);
+}
+
+Vec2 StageHost::gaugePosition() const {
+    return hud() ? hud()->getUIPosition(ePLAY_UI_POSITION_GAUGE) : Vec2{};
+}
+
+void StageHost::showGaugeBoat(bool shown) {
+    if (hud()) hud()->setisRenderBoat(shown);
 }
 
 void StageHost::leaveItemUse() {
@@ -179,9 +252,13 @@ void StageHost::leaveItemUse() {
     setHudMode(ePLAY_UI_MODE_PLAY);
 }
 
-void StageHost::showItemNotUsable() { popups().fnOpenLimitPopup(eLIMIT_TAG_ITEM_NOT_USABLE); }
+void StageHost::showItemNotUsable() {
+    popups().fnOpenLimitPopup(eLIMIT_TAG_ITEM_NOT_USABLE);
+}
 
-bool StageHost::isGuidingItem(int item) const { return guides().getGuideIndex() == kAimingGuides[item - 1]; }
+bool StageHost::isGuidingItem(int item) const {
+    return guides().getGuideIndex() == kAimingGuides[item - 1];
+}
 
 void StageHost::repeatItemGuide(int item) {
     guides().setGuideIndex(eGUIDE_KIND_NONE);
@@ -194,14 +271,23 @@ void StageHost::finishItemLesson(int item) {
     if (hud()) guides().DeleteFree(hud()->itemButton(item), 0.f);
 }
 
-void StageHost::addSpecialCoins(int coins) { userData().setSpecialCoin(userData().getSpecialCoin() + coins); }
+void StageHost::spendItem(int item) {
+    if (isGuidingItem(item)) return guides().setGuideIndex(eGUIDE_KIND_NONE);
+    userData().SaveUserData_UserItemCount(item, -1);
+}
+
+void StageHost::addSpecialCoins(int coins) {
+    userData().setSpecialCoin(userData().getSpecialCoin() + coins);
+}
 
 void StageHost::beginClear() {
     if (popups().fnPopupOpenCheckAtIndex(ePOPUP_NUMBER_GIVE_UP)) popups().fnClosePopup(ePOPUP_NUMBER_GIVE_UP);
     putAwayItemAndOptions();
 }
 
-Vec2 StageHost::movesCounterPosition() const { return hud() ? hud()->getUIPosition(ePLAY_UI_POSITION_MOVES) : Vec2{}; }
+Vec2 StageHost::movesCounterPosition() const {
+    return hud() ? hud()->getUIPosition(ePLAY_UI_POSITION_MOVES) : Vec2{};
+}
 
 void StageHost::refreshMovesCounter() {
     if (hud()) hud()->fnTIck(0.f);
@@ -210,17 +296,22 @@ void StageHost::refreshMovesCounter() {
 void StageHost::reportResult(const StageResult& result) {
     const int stage = result.stage;
     GameJniHelper& analytics = GameJniHelper::getShareGameJniHelper();
-    analytics.FirebaseAnalytics_SendLog("Success_stage1", "first_or_renewal", firstOrRenewal(stage).c_str(), "move_count",
-                                        ofStage(stage, result.movesLeft).c_str(), "star_count", ofStage(stage, result.stars).c_str());
-    analytics.FirebaseAnalytics_SendLog("use_item1", "item_count", ofStage(stage, result.itemsUsed).c_str(), "move_count",
-                                        ofStage(stage, result.continued ? 1 : 0).c_str());
+    analytics.FirebaseAnalytics_SendLog("Success_stage1", "first_or_renewal", firstOrRenewal(stage).c_str(),
+                                        "move_count", ofStage(stage, result.movesLeft).c_str(), "star_count",
+                                        ofStage(stage, result.stars).c_str());
+    analytics.FirebaseAnalytics_SendLog("use_item1", "item_count", ofStage(stage, result.itemsUsed).c_str(),
+                                        "move_count", ofStage(stage, result.continued ? 1 : 0).c_str());
     setHudMode(ePLAY_UI_MODE_ENDING);
     if (result.skipped) uiMgr().setResultAction(true);
 }
 
-void StageHost::openResult() { popups().fnGamePopupResult(); }
+void StageHost::openResult() {
+    popups().fnGamePopupResult();
+}
 
-bool StageHost::isResultOpen() const { return popups().fnPopupOpenCheckAtIndex(ePOPUP_NUMBER_RESULT); }
+bool StageHost::isResultOpen() const {
+    return popups().fnPopupOpenCheckAtIndex(ePOPUP_NUMBER_RESULT);
+}
 
 void StageHost::openFail(int loseCount) {
     setHudMode(ePLAY_UI_MODE_SLIDE_OUT);

@@ -26,6 +26,9 @@ public:
     void openMissionNotice() override;
     bool hasStartItems() const override;
     void placeStartItems() override;
+    StartItemChoice startItemChoice() const override;
+    BackGroundPlay* startItemLayer() const override;
+    void flyGift(Sprite& picture, Vec2 from, Vec2 to, MakeCode code) override;
     void giveTutorialItem(int item, Vec2 from) override;
 
     std::optional<int> takePreset(int column) override;
@@ -35,12 +38,17 @@ public:
     void warnOfFewMoves() override;
     bool isGaugeFull() const override;
     void fireBubbleGun() override;
+    void endBubbleGun() override;
+    void resetGauge() override;
+    Vec2 gaugePosition() const override;
+    void showGaugeBoat(bool shown) override;
 
     void leaveItemUse() override;
     void showItemNotUsable() override;
     bool isGuidingItem(int item) const override;
     void repeatItemGuide(int item) override;
     void finishItemLesson(int item) override;
+    void spendItem(int item) override;
 
     void addSpecialCoins(int coins) override;
     void beginClear() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/board/MatchResolver.h"
+#include "game/board/fx/BlastEffects.h"
 #include "game/board/specials/Combinations.h"
 #include "game/core/services/SpineManager.h"
 
@@ -41,7 +42,8 @@ void SwapOutcome::follow(Cell from, Cell to) {
     if (combination == Combination::None) {
         state_.BlockMoving = true;
         state_[to].BlockSprite->setVisible(true);
-        return timeline_.after(ctx_.traits.swap.seconds, [=, this] { EndAction_BlockChange(from, to); }, board_tag::kSwapEnd);
+        return timeline_.after(
+            ctx_.traits.swap.seconds, [=, this] { EndAction_BlockChange(from, to); }, board_tag::kSwapEnd);
     }
 
     ++state_.UserMoveCount;
@@ -65,12 +67,12 @@ void SwapOutcome::windUpRainbow(Combination combination, Cell from, Cell to) {
         return;
     }
     const bool atDestination = combination == Combination::RainbowPlain || state_[to].isRainbow();
-    ctx_.combinations.Make_SpineEffect_FiveMatch(state_.CellPos[atDestination ? to : from]);
+    Make_SpineEffect_FiveMatch(board_, state_.CellPos[atDestination ? to : from]);
 }
 
 void SwapOutcome::Make_SpineEffect_BigFiveMatch(Vec2 at) {
-    SpineManager::getShareSpineManager().MakeSpine_Delay("spine/effect/", "01", board_,
-                                                         {.z = 1000, .position = at, .startScale = 1.7f, .endScale = 1.7f});
+    SpineManager::getShareSpineManager().MakeSpine_Delay(
+        "spine/effect/", "01", board_, {.z = 1000, .position = at, .startScale = 1.7f, .endScale = 1.7f});
     playSound("sound/EFF_spec_bl_double_rainbow_cast");
 }
 
@@ -82,9 +84,12 @@ void SwapOutcome::converge(const Cue& cue, Cell from, Cell to) {
         sprite.run(sequence(moveTo(0.2f, meetingPoint), fadeOut(0.05f)));
     }
     if (cue.loud) playSound("sound/Bubble_Sum2");
-    SpineManager::getShareSpineManager().MakeSpine_Delay(
-        "spine/effect/", cue.effect, board_,
-        {.z = kOverBoardZ, .position = meetingPoint, .endScale = cue.endScale, .timeScale = cue.timeScale, .delay = 0.15f});
+    SpineManager::getShareSpineManager().MakeSpine_Delay("spine/effect/", cue.effect, board_,
+                                                         {.z = kOverBoardZ,
+                                                          .position = meetingPoint,
+                                                          .endScale = cue.endScale,
+                                                          .timeScale = cue.timeScale,
+                                                          .delay = 0.15f});
 }
 
 void SwapOutcome::EndAction_BlockChange(Cell from, Cell to) {

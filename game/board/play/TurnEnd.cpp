@@ -9,6 +9,7 @@
 #include "game/board/play/Shuffler.h"
 #include "game/board/play/StageEnding.h"
 #include "game/board/play/StageIntro.h"
+#include "game/board/specials/BigBlocks.h"
 #include "game/board/specials/BombBlast.h"
 #include "game/board/specials/MissileFlight.h"
 #include "game/core/services/GameSound.h"
@@ -43,7 +44,7 @@ bool TurnEnd::fireWaitingBombs() {
 }
 
 bool TurnEnd::Is_Actions() const {
-    return effectLayer().getEffectActionCount() > 0 || play_.missiles.anyInFlight() ||
+    return effectLayer().getEffectActionCount() > 0 || play_.missiles.anyInFlight() || ctx_.bigBlocks.isCakeBusy() ||
            state_.Check_SpecialLock_AllBlock() || state_.ItemActionLock || ctx_.remover.hasPendingHits() ||
            timeline_.isRestartPending() || board_.hasAction(board_tag::kAreaChange);
 }

@@ -67,6 +67,7 @@ void BoardState::clearArea() {
     SpecialCrashDelay.fill(kIdleCrashDelay);
     Statues.clear();
     BigBlocks.clear();
+    hatBallsInFlight = 0;
 }
 
 void BoardState::resetForStage() {

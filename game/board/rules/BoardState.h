@@ -81,6 +81,7 @@ struct BoardState {
     int UseItemIndex = 0;  // the in-level item being aimed, or 0
     int SelectMissionIndex = 0;
     float GamePlayTime = 0.f;  // seconds since the last input or hint
+    int hatBallsInFlight = 0;
     MissionCounters counters;
 
     // The last accepted swap. Cascades still prefer these cells for the specials they make.

@@ -51,6 +51,30 @@ struct FallTraits {
 struct BlastTraits {
     bool removalHitsBox = true;
     bool tintOnRemove = true;
+    // What sweeps and square blasts pass by.
+    KindSet untouchable = kDropObjects | KindSet{BLOCK_TYPE_NONE};
+    bool coversShield = true;  // a cover that takes a square blast's hit spares the block under it
+    bool marksBoxes = false;   // a blasted cell owes its box one more hit at the end
+    bool stoneSplash = false;  // stones beside a blasted cell are hit too
+    bool quake = true;
+};
+
+struct LineTraits {
+    float sweepLead = 0.3f;  // while the rockets wind up
+    float restartAfter = 0.8f;
+    bool restartTagged = true;       // a later blast may take the restart over
+    bool edgeStartsFall = true;      // as soon as a sweep has reached the edge
+    bool topCellStartsFall = false;  // at once, for a column fired from the top row
+};
+
+struct HatTraits {
+    bool firesOnce = false;  // a full volley, whatever the target needs, and then every hat closes
+};
+
+struct ObstacleTraits {
+    const char* strongboxShards = "eff_special_strongbox_04_%02d.png";
+    bool strongboxPulsesHud = true;
+    bool pinkBoxScattersWeeds = true;
 };
 
 struct BoardTraits {
@@ -59,6 +83,9 @@ struct BoardTraits {
     MatchTraits match;
     FallTraits fall;
     BlastTraits blast;
+    LineTraits line;
+    HatTraits hat;
+    ObstacleTraits obstacles;
 };
 
 inline constexpr BoardTraits kStageTraits{};

@@ -18,9 +18,9 @@ inline std::vector<Cell> squareAround(Cell centre, int radius) {
     return cells;
 }
 
-inline std::vector<Cell> lineThrough(Cell cell, Axis axis) {
+inline std::vector<Cell> lineThrough(Cell cell, LineAxis axis) {
     std::vector<Cell> cells;
-    for (int i = 0; i < kBoardSize; ++i) cells.push_back(axis == Axis::Row ? Cell{i, cell.y} : Cell{cell.x, i});
+    for (int i = 0; i < kBoardSize; ++i) cells.push_back(axis == LineAxis::Row ? Cell{i, cell.y} : Cell{cell.x, i});
     return cells;
 }
 

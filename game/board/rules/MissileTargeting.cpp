@@ -13,8 +13,8 @@ constexpr int kCarriedBombRadius = 2;
 
 std::vector<Cell> footprint(Cell cell, MissileBlast blast) {
     switch (blast) {
-        case MissileBlast::Row: return lineThrough(cell, Axis::Row);
-        case MissileBlast::Column: return lineThrough(cell, Axis::Column);
+        case MissileBlast::Row: return lineThrough(cell, LineAxis::Row);
+        case MissileBlast::Column: return lineThrough(cell, LineAxis::Column);
         case MissileBlast::Bomb: return squareAround(cell, kCarriedBombRadius);
         default: return {cell};
     }
@@ -86,7 +86,8 @@ int MissileTargeting::fnGetBigBoxHp(Cell cell) const {
 }
 
 int MissileTargeting::targetCount() const {
-    return header_ ? static_cast<int>(std::ranges::count_if(header_->TargetCount, [](int goal) { return goal > 0; })) : 0;
+    return header_ ? static_cast<int>(std::ranges::count_if(header_->TargetCount, [](int goal) { return goal > 0; }))
+                   : 0;
 }
 
 std::vector<Cell> MissileTargeting::cellsWantedBy(int slot, Shooter shooter) const {
@@ -118,14 +119,17 @@ int MissileTargeting::hitsWorthTaking(Cell cell) const {
     if (const int hitPoints = fnGetBigBoxHp(cell)) return hitPoints;
     const BlockType& block = state_[cell];
     if (!block.BlockSprite) return 0;
-    const int own = block.BlockKind == BLOCK_TYPE_PINWHEEL ? state_.BlockColorCount - calculator_success_count(block.BlockHp)
-                                                           : block.BlockHp;
+    const int own = block.BlockKind == BLOCK_TYPE_PINWHEEL
+                        ? state_.BlockColorCount - calculator_success_count(block.BlockHp)
+                        : block.BlockHp;
     return own != 0 ? own : std::max(state_.IceGrid[cell].hitPoints, 1);
 }
 
 // While there is cake, nothing else counts.
 Grid<int> MissileTargeting::valuesOf(const std::vector<Cell>& wanted) const {
-    const auto isCake = [this](Cell cell) { return state_[cell].BlockKind == BLOCK_TYPE_CAKE && fnGetBigBoxHp(cell) > 0; };
+    const auto isCake = [this](Cell cell) {
+        return state_[cell].BlockKind == BLOCK_TYPE_CAKE && fnGetBigBoxHp(cell) > 0;
+    };
     const bool onlyCake = std::ranges::any_of(wanted, isCake);
     Grid<int> values;
     for (Cell cell : wanted) {

@@ -7,6 +7,7 @@ namespace shoalkin {
 
 // The numbers are those of the boosters.
 enum class StartItem { None = 0, Line = 1, Bomb = 2, Rainbow = 3 };
+inline constexpr int kStartItemKinds = 3;
 
 // `lineDirection` is the make code that a line gets.
 constexpr MakeCode makeCodeOf(StartItem item, MakeCode lineDirection) {

@@ -84,7 +84,8 @@ void BackGroundPlay::showItem(MakeCode code, int shownBefore, float endScale, Bo
 
 void BackGroundPlay::showGift(int presents) {
     const int items = std::min(presents, static_cast<int>(targets_.size()));
-    playGiftBox(*this, {presents, items, drawLineDirection()}, [this](const GiftItem& item) { Action_Item(0.3f, item); });
+    playGiftBox(*this, {presents, items, drawLineDirection()},
+                [this](const GiftItem& item) { Action_Item(0.3f, item); });
 }
 
 // The item rises out of the box, and the HUD flies it from there to its cell.
@@ -93,7 +94,8 @@ void BackGroundPlay::Action_Item(float wait, const GiftItem& item) {
     const auto handOver = [picture = Weak(item.picture), target, code = item.code](PlayContext& board) {
         board.host.flyGift(*picture, picture->worldPosition(), target, code);
     };
-    item.picture->run(sequence(delay(wait + 0.3f), spawn(moveBy(0.3f, item.throwOffset), scaleTo(0.3f, 1.2f)), onBoard(handOver)));
+    item.picture->run(
+        sequence(delay(wait + 0.3f), spawn(moveBy(0.3f, item.throwOffset), scaleTo(0.3f, 1.2f)), onBoard(handOver)));
 }
 
 void BackGroundPlay::Action_End_for_Item() {

@@ -17,8 +17,8 @@ constexpr float kWaveSeconds = 1.1f;
 
 void BoardWave::onCakeEaten(const BigBlockInfo& cake) {
     CrashAction_Dynamite_CallBack(cake.cells.front());
-    SpineManager::getShareSpineManager().MakeSpine_Delay("spine/dynamite/", "dynamite", board_,
-                                                         {.z = kOverBoardZ, .position = cake.centre, .animation = "cake"});
+    SpineManager::getShareSpineManager().MakeSpine_Delay(
+        "spine/dynamite/", "dynamite", board_, {.z = kOverBoardZ, .position = cake.centre, .animation = "cake"});
 }
 
 void BoardWave::sweepBoard(Cell centre, std::string_view sound) {

@@ -113,7 +113,8 @@ void BombBlast::shoveOutward(Cell rim, const SquareBlast& blast) {
     const Cell vertical{0, edgeOf(rim.y - blast.centre.y, blast.radius)};
     for (const auto& [outward, aside] : {std::pair(horizontal, vertical), std::pair(vertical, horizontal)}) {
         if (outward == Cell{}) continue;
-        Boom_Crash_ShockWaveAction(rim + outward, directionOf(aside == Cell{} ? outward * 15 : outward * 10 + aside * 5));
+        Boom_Crash_ShockWaveAction(rim + outward,
+                                   directionOf(aside == Cell{} ? outward * 15 : outward * 10 + aside * 5));
     }
 }
 
@@ -122,7 +123,8 @@ void BombBlast::Boom_Crash_ShockWaveAction(Cell cell, Vec2 offset) {
     if (!block.BlockSprite || !kMatchingKinds.has(block.BlockKind)) return;
     const Vec2 home = state_.CellPos[cell];
     resetToRest(block, home);
-    block.BlockSprite->run(sequence(eased(ease::kBackOut, moveTo(kShoveSeconds, home + offset)), moveTo(kShoveSeconds, home)));
+    block.BlockSprite->run(
+        sequence(eased(ease::kBackOut, moveTo(kShoveSeconds, home + offset)), moveTo(kShoveSeconds, home)));
 }
 
 void BombBlast::quake() {

@@ -43,7 +43,7 @@ void Boosters::Play_Item_Action_1(Cell aim) {
 }
 
 void Boosters::Play_Item_Action_2(Cell aim) {
-    for (Axis axis : {Axis::Row, Axis::Column}) board_.Create_Eff_Stripe(aim, axis, 0.f, StripeBlock::Keep);
+    for (LineAxis axis : {LineAxis::Row, LineAxis::Column}) board_.Create_Eff_Stripe(aim, axis, 0.f, StripeBlock::Keep);
     ctx_.remover.CrashBlock_at_Point(aim);
     ctx_.lines.Width_Crash(aim, 0.f);
     ctx_.lines.Height_Crash(aim, 0.f);

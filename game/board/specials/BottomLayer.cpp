@@ -52,7 +52,8 @@ void BottomLayer::build(Cell cell, int value, Entrance entrance) {
     const bool popsIn = entrance == Entrance::PopIn && family->popsIn;
     if (popsIn) popIn(tile, cell, 0.4f, 1.f);
     if (family->kind != OBJECT_ICE_INFECT_BAD) return;
-    tile.run(sequence(delay(popsIn ? popInDelay(cell) : 0.f), animate(ctx_.frames.infectionGrowth, popsIn ? 0.05f : 0.03f)));
+    tile.run(
+        sequence(delay(popsIn ? popInDelay(cell) : 0.f), animate(ctx_.frames.infectionGrowth, popsIn ? 0.05f : 0.03f)));
 }
 
 Sprite& BottomLayer::lay(Cell cell, ENUM_OBJECT_ICE kind, int hitPoints) {

@@ -64,7 +64,8 @@ void BubbleGun::sendBoat(Cell cell) {
     boat.setGlobalZ(kShotGlobalZ);
     boat.run(sequence(showGaugeBoat(false), voyage, hide(), delay(kHitAfterArrival), landingOn(cell), delay(1.f),
                       showGaugeBoat(true), removeSelf()));
-    addWake(board_, "Particles/boat_wave.plist", from, 999).run(sequence(voyage, delay(kHitAfterArrival), removeSelf()));
+    addWake(board_, "Particles/boat_wave.plist", from, 999)
+        .run(sequence(voyage, delay(kHitAfterArrival), removeSelf()));
 
     Skeleton& arrival = SpineManager::getShareSpineManager().MakeSpine_Delay(
         "spine/effect/", "boat", board_, {.z = 100001, .position = to, .endScale = 0.72f, .delay = kVoyageSeconds});

@@ -17,7 +17,7 @@ void Cleaning::Create_Fill_Infection_Object(Cell cell, int radius) {
     ctx_.host.missionChanged(eMISSION_TYPE_FILL_INFECTION);
 }
 
-void Cleaning::Create_Fill_Infection_Object(Cell cell, Axis axis) {
+void Cleaning::Create_Fill_Infection_Object(Cell cell, LineAxis axis) {
     if (!mayClean(cell)) return;
     const std::vector<Cell> line = lineThrough(cell, axis);
     if (touchesCleaned(line)) {
@@ -28,7 +28,7 @@ void Cleaning::Create_Fill_Infection_Object(Cell cell, Axis axis) {
     ctx_.host.missionChanged(eMISSION_TYPE_FILL_INFECTION);
 }
 
-void Cleaning::Check_Fill_Infection_Object(Cell cell, Axis axis) {
+void Cleaning::Check_Fill_Infection_Object(Cell cell, LineAxis axis) {
     if (touchesCleaned(lineThrough(cell, axis))) clean(cell);
 }
 

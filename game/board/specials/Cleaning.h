@@ -15,9 +15,9 @@ public:
     // Cleans the cell itself or, with a radius, the square around it.
     void Create_Fill_Infection_Object(Cell cell, int radius = 0);
     // Cleans the cell's whole line, passing over stones and covered cells.
-    void Create_Fill_Infection_Object(Cell cell, Axis axis);
+    void Create_Fill_Infection_Object(Cell cell, LineAxis axis);
     // Cleans one cell that a sweep passes.
-    void Check_Fill_Infection_Object(Cell cell, Axis axis);
+    void Check_Fill_Infection_Object(Cell cell, LineAxis axis);
 
     // The HUD calls this for the icon of a cleaning target, which needs no effect.
     static void Make_GoodInfection_Effect(Node& /*icon*/) {}

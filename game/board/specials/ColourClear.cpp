@@ -75,7 +75,8 @@ std::vector<Cell> ColourClear::blocksOf(ENUM_BLOCK_TYPE colour) const {
 }
 
 void ColourClear::CreateEffect_Equal_Lazer(Cell target, Vec2 origin, float delay) {
-    if (const Ref<Sprite>& sprite = state_[target].BlockSprite) waterBeam(board_, ctx_.frames, origin, sprite->position(), delay);
+    if (const Ref<Sprite>& sprite = state_[target].BlockSprite)
+        waterBeam(board_, ctx_.frames, origin, sprite->position(), delay);
 }
 
 void ColourClear::Delay_CrashBlock_at_Point(Cell cell) {

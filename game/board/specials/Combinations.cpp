@@ -144,7 +144,8 @@ void Combinations::CrashAction_WH_WH(Swap swap) {
     constexpr float kSweepAfter = 0.3f;
     timeline_.cancelRestart();
     ctx_.remover.Delete_Block_None_Action(swap.from);
-    for (Axis axis : {Axis::Row, Axis::Column}) board_.Create_Eff_Stripe(swap.to, axis, 0.f, StripeBlock::Keep);
+    for (LineAxis axis : {LineAxis::Row, LineAxis::Column})
+        board_.Create_Eff_Stripe(swap.to, axis, 0.f, StripeBlock::Keep);
     ctx_.lines.Width_Crash(swap.to, kSweepAfter);
     ctx_.lines.Height_Crash(swap.to, kSweepAfter);
     finish(swap, 0.8f);

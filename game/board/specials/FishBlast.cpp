@@ -22,8 +22,8 @@ void FishBlast::splashAround(Cell cell) {
 // A cleaning spreads by the neighbour's row, even to the cells above and below.
 void FishBlast::Square_Crash(Cell cell) {
     if (!state_.onBoard(cell)) return;
-    if (kDropObjects.has(state_[cell].BlockKind)) return ctx_.lines.hitStonesAndFloor(cell, Axis::Row);
-    ctx_.lines.hit(cell, Axis::Row);
+    if (kDropObjects.has(state_[cell].BlockKind)) return ctx_.lines.hitStonesAndFloor(cell, LineAxis::Row);
+    ctx_.lines.hit(cell, LineAxis::Row);
 }
 
 }  // namespace shoalkin

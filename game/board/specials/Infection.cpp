@@ -46,7 +46,8 @@ void Infection::Create_Ice_Infection_Object() {
         const BlockType& block = state_[cell];
         return state_.IceGrid[cell].kind == OBJECT_ICE_NONE && kMatchingKinds.has(block.BlockKind) && !block.covered();
     };
-    const auto victim = drawVictim([this](Cell cell) { return state_.IceGrid[cell].kind == OBJECT_ICE_INFECT_BAD; }, isOpen);
+    const auto victim =
+        drawVictim([this](Cell cell) { return state_.IceGrid[cell].kind == OBJECT_ICE_INFECT_BAD; }, isOpen);
     if (victim) ctx_.bottom.lay(*victim, OBJECT_ICE_INFECT_BAD, 1).run(animate(ctx_.frames.infectionGrowth, 0.05f));
 }
 

@@ -15,15 +15,15 @@ namespace {
 constexpr float kStepSeconds = 0.05f;
 constexpr float kSideLineLag = 0.1f;
 
-float sweepSeconds(Cell cell, Axis axis) {
-    const int place = axis == Axis::Row ? cell.x : cell.y;
+float sweepSeconds(Cell cell, LineAxis axis) {
+    const int place = axis == LineAxis::Row ? cell.x : cell.y;
     const int cells = place <= kBoardSize / 2 ? kBoardSize - place : place - 1;
-    return 0.4f + static_cast<float>(cells) * (axis == Axis::Row ? kStepSeconds : 0.03f);
+    return 0.4f + static_cast<float>(cells) * (axis == LineAxis::Row ? kStepSeconds : 0.03f);
 }
 
 }  // namespace
 
-void LineBlast::fireLine(Cell cell, Axis axis, float delay) {
+void LineBlast::fireLine(Cell cell, LineAxis axis, float delay) {
     const LineTraits& traits = ctx_.traits.line;
     board_.Create_Eff_Stripe(cell, axis, delay, StripeBlock::Hide);
     sweepLine(cell, axis, delay + traits.sweepLead);
@@ -34,7 +34,7 @@ void LineBlast::fireLine(Cell cell, Axis axis, float delay) {
     }
 }
 
-float LineBlast::sweepLine(Cell cell, Axis axis, float delay) {
+float LineBlast::sweepLine(Cell cell, LineAxis axis, float delay) {
     if (state_[cell].isLine()) {
         ctx_.remover.Delete_Block_Action(cell, delay);
         state_.BlockScore += kBlockScoreStep;
@@ -42,12 +42,13 @@ float LineBlast::sweepLine(Cell cell, Axis axis, float delay) {
         hitStonesAndFloor(cell, axis);
     }
     sweepOutward(cell, axis, delay);
-    const bool topOfColumn = axis == Axis::Column && cell.y == kBoardSize - 1;
-    if (topOfColumn && ctx_.traits.line.topCellStartsFall && !state_.IsEqualCrashAction) board_.Switch_Tick_Moving(true);
+    const bool topOfColumn = axis == LineAxis::Column && cell.y == kBoardSize - 1;
+    if (topOfColumn && ctx_.traits.line.topCellStartsFall && !state_.IsEqualCrashAction)
+        board_.Switch_Tick_Moving(true);
     return delay + sweepSeconds(cell, axis);
 }
 
-void LineBlast::sweepThreeLines(Cell cell, Axis axis, float delay) {
+void LineBlast::sweepThreeLines(Cell cell, LineAxis axis, float delay) {
     const Cell sideways = stepAlong(across(axis));
     for (Cell start : {cell, cell + sideways, cell - sideways}) {
         if (!start.onGrid()) continue;
@@ -57,7 +58,7 @@ void LineBlast::sweepThreeLines(Cell cell, Axis axis, float delay) {
     }
 }
 
-void LineBlast::sweepOutward(Cell cell, Axis axis, float delay) {
+void LineBlast::sweepOutward(Cell cell, LineAxis axis, float delay) {
     for (Cell step : {-stepAlong(axis), stepAlong(axis)}) {
         const Cell first = cell + step;
         if (first.onGrid()) timeline_.aside(delay, [this, first, step] { advance(first, step); });
@@ -72,7 +73,7 @@ void LineBlast::advance(Cell cell, Cell step) {
     if (ctx_.traits.line.edgeStartsFall && !state_.IsEqualCrashAction) board_.Switch_Tick_Moving(true);
 }
 
-void LineBlast::hit(Cell cell, Axis axis) {
+void LineBlast::hit(Cell cell, LineAxis axis) {
     hitStonesAndFloor(cell, axis);
     const BlockType& block = state_[cell];
     if (ctx_.traits.blast.untouchable.has(block.BlockKind) || block.SpecialType == SPECIAL_BLOCK_TYPE_BOOM_WAIT) {
@@ -91,12 +92,12 @@ void LineBlast::hit(Cell cell, Axis axis) {
     }
 }
 
-void LineBlast::hitStonesAndFloor(Cell cell, Axis axis) {
+void LineBlast::hitStonesAndFloor(Cell cell, LineAxis axis) {
     ctx_.stones.strike(cell, 0.f, StoneSplash::besideSweep(axis));
     ctx_.cleaning.Check_Fill_Infection_Object(cell, axis);
 }
 
-void LineBlast::Create_Eff_Stripe(Cell cell, Axis axis, float delay, StripeBlock block) {
+void LineBlast::Create_Eff_Stripe(Cell cell, LineAxis axis, float delay, StripeBlock block) {
     if (block == StripeBlock::Hide && state_[cell].BlockSprite) state_[cell].BlockSprite->setOpacity(0);
     launchRockets(board_, state_.CellPos[cell], axis, delay);
     playLaunchSound(delay);

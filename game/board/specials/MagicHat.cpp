@@ -49,7 +49,8 @@ int MagicHat::ballsStillNeeded() const {
     const MapDataLight* header = board_.header();
     const auto slot = header ? header->lastSlotOf(eMISSION_TYPE_BLOCK_6) : std::nullopt;
     const int goal = slot ? std::max(header->countAt(*slot), 0) : 0;
-    return goal - state_.hatBallsInFlight - Get_Block6_Count_For_MagicHat() - state_.counters.colour(BLOCK_TYPE_COLOR_6).total();
+    return goal - state_.hatBallsInFlight - Get_Block6_Count_For_MagicHat() -
+           state_.counters.colour(BLOCK_TYPE_COLOR_6).total();
 }
 
 std::vector<Cell> MagicHat::Get_PossibleIndexThrowBlock_For_MagicHat(int count) {

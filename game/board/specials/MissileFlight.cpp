@@ -133,11 +133,11 @@ void MissileFlight::Remove_Block_at_BubbleGun_Fish(Cell cell) {
 }
 
 void MissileFlight::Remove_Block_at_BubbleGun_Height(Cell cell) {
-    landSweep(cell, Axis::Column);
+    landSweep(cell, LineAxis::Column);
     if (cell.y == kBoardSize - 1 && !state_.IsEqualCrashAction) board_.Switch_Tick_Moving(true);
 }
 
-void MissileFlight::landSweep(Cell cell, Axis axis) {
+void MissileFlight::landSweep(Cell cell, LineAxis axis) {
     hit(cell);
     board_.Create_Eff_Stripe(cell, axis, 0.f, StripeBlock::Keep);
     timeline_.cancelRestartAt(kLandingLogPoint);

@@ -33,10 +33,10 @@ private:
     void land(const MissileInfo& missile);
     void hit(Cell cell);
     void Remove_Block_at_BubbleGun_Fish(Cell cell);
-    void Remove_Block_at_BubbleGun_Width(Cell cell) { landSweep(cell, Axis::Row); }
+    void Remove_Block_at_BubbleGun_Width(Cell cell) { landSweep(cell, LineAxis::Row); }
     void Remove_Block_at_BubbleGun_Height(Cell cell);
     void Remove_Block_at_BubbleGun_Boom(Cell cell);
-    void landSweep(Cell cell, Axis axis);
+    void landSweep(Cell cell, LineAxis axis);
 
     std::vector<MissileInfo> Missiles;
 };

@@ -20,7 +20,8 @@ void Pinwheels::Make_PinWheel_Wing_setting(Node& pinwheel) {
     const int wings = state_.BlockColorCount;
     for (int colour = 1; colour <= wings; ++colour) {
         if (pinwheel.childByName(wingName(colour))) continue;
-        Sprite& wing = addSpriteAtCentre(pinwheel, stringf("block_special_pinwheel_white%02d.png", colour), colour - 10);
+        Sprite& wing =
+            addSpriteAtCentre(pinwheel, stringf("block_special_pinwheel_white%02d.png", colour), colour - 10);
         wing.setName(wingName(colour));
         wing.setAnchor({0.37f, 0.05f});
         wing.setRotation(360.f / static_cast<float>(wings) * static_cast<float>(colour - 1));

@@ -98,7 +98,8 @@ void SpecialFiring::Relay_WH_Crash(ENUM_BLOCK_TYPE colour) {
 }
 
 void SpecialFiring::Relay_Boom_Crash(ENUM_BLOCK_TYPE colour) {
-    relay(colour, {[](const BlockType& block) { return block.SpecialType == SPECIAL_BLOCK_TYPE_BOOM; }, 0.08f, 0.4f, 12});
+    relay(colour,
+          {[](const BlockType& block) { return block.SpecialType == SPECIAL_BLOCK_TYPE_BOOM; }, 0.08f, 0.4f, 12});
 }
 
 void SpecialFiring::Relay_Fish_Crash(ENUM_BLOCK_TYPE colour) {

@@ -26,8 +26,8 @@ float splash(Node& board, Vec2 at) {
 }
 
 Action bob(float scale) {
-    return sequence(eased(ease::kSineOut, scaleTo(0.25f, scale * 0.5f)), eased(ease::kSineIn, scaleTo(0.25f, scale * 1.5f)),
-                    eased(ease::kSineOut, scaleTo(0.25f, scale)));
+    return sequence(eased(ease::kSineOut, scaleTo(0.25f, scale * 0.5f)),
+                    eased(ease::kSineIn, scaleTo(0.25f, scale * 1.5f)), eased(ease::kSineOut, scaleTo(0.25f, scale)));
 }
 
 }  // namespace

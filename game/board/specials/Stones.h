@@ -17,7 +17,7 @@ struct StoneSplash {
     Cell sideways;   // this step and its opposite
     int radius = 0;  // or a square, which the hit takes a moment to cross
 
-    static constexpr StoneSplash besideSweep(Axis axis) { return {stepAlong(across(axis))}; }
+    static constexpr StoneSplash besideSweep(LineAxis axis) { return {stepAlong(across(axis))}; }
     // The widest blasts have no splash.
     static constexpr StoneSplash aroundBlast(int blastRadius) { return {{}, blastRadius < 3 ? blastRadius + 1 : 0}; }
 };
@@ -33,6 +33,7 @@ public:
 
     // One hit at once on a stone of either kind; any other cell is left alone.
     void Crash_Stone_Object(Cell cell);
+    void Remove_StoneBlock(Cell cell) { Crash_Stone_Object(cell); }
     // A blast's delayed hit on a stone or a stone infection.
     void strike(Cell cell, float delay = 0.f, StoneSplash splash = {});
 

@@ -58,14 +58,15 @@ std::vector<Cell> Throwers::Get_PossiblePos_Mission20_For_Bush(const BigBlockInf
 
 void Throwers::MakeBlock_Effect_Bush(Vec2 from, Cell cell) {
     const Vec2 to = state_.CellPos[cell];
-    Sprite& weed = addSprite(board_.blockParent(), floorTileFrame(OBJECT_ICE_WEED, kThrownWeedHitPoints), from, floor_z::kTile);
+    Sprite& weed =
+        addSprite(board_.blockParent(), floorTileFrame(OBJECT_ICE_WEED, kThrownWeedHitPoints), from, floor_z::kTile);
     weed.setScale(0.f);
     weed.setOpacity(0);
     const Action fly = eased(ease::kSineOut, spawn(moveTo(0.3f, to + (to - from).normalized()), scaleTo(0.3f, 1.45f)));
     const Action settle = eased(ease::kSineIn, spawn(moveTo(0.1f, to), scaleTo(0.1f, 1.f)));
     weed.run(sequence(
-        spawn(fadeIn(0.1f), fly, after(0.25f, timeline_.guard([this, cell] { HideOriginalBlock_For_Bush(cell); }))), settle,
-        after(0.05f, timeline_.guard([this, cell] { ChangeBlock20_For_Bush(cell); })), removeSelf()));
+        spawn(fadeIn(0.1f), fly, after(0.25f, timeline_.guard([this, cell] { HideOriginalBlock_For_Bush(cell); }))),
+        settle, after(0.05f, timeline_.guard([this, cell] { ChangeBlock20_For_Bush(cell); })), removeSelf()));
 }
 
 void Throwers::HideOriginalBlock_For_Bush(Cell cell) {

@@ -10,9 +10,12 @@ namespace shoalkin {
 void Vases::Action_For_Vase(Cell cell, float delay) {
     const Vec2 at = board_.conver_for_BlockPos(cell);
     effectLayer().MakeEffect(at, kHitSparkleFrame, kBlockScale);
-    effectLayer().Make_Break_Effect_Big_New(
-        {.at = at, .format = "eff_block_special_bowl_a%02d.png", .pieces = 5, .repeats = 3, .scale = 0.8f * board_.scale()},
-        sprayedDebris(4.f, {30.f, 80.f}, 10.f, 0.05f));
+    effectLayer().Make_Break_Effect_Big_New({.at = at,
+                                             .format = "eff_block_special_bowl_a%02d.png",
+                                             .pieces = 5,
+                                             .repeats = 3,
+                                             .scale = 0.8f * board_.scale()},
+                                            sprayedDebris(4.f, {30.f, 80.f}, 10.f, 0.05f));
     playSound("sound/Vase_Remove");
 
     if (--state_[cell].BlockHp <= 0) return shatter(cell, delay);

@@ -78,6 +78,8 @@ public:
     virtual void Init_Gage_Info(bool grow) = 0;
     virtual float bubbleGunPercentage() const = 0;
     virtual void Play_BubbleGun_Toss_Effect() = 0;
+    // The gauge shows no boat while that is away on the board.
+    virtual void setisRenderBoat(bool /*shown*/) {}
 
     virtual void fnCoinUpdate() = 0;
     virtual Vec2 fnCoinUpdateActionPosition() const = 0;

@@ -1,8 +1,8 @@
 #include "tools/playtest/bots/LoneHost.h"
 
+#include "game/board/BoardContext.h"
 #include "game/board/PuzzlePlay.h"
-#include "game/board/play/PlayContext.h"
-#include "game/board/specials/BubbleGun.h"
+#include "game/board/specials/BackGroundPlay.h"
 
 namespace playtest {
 namespace {
@@ -11,6 +11,7 @@ using namespace shoalkin;
 
 constexpr float kGaugeDelay = 0.3f;
 constexpr float kGunDelay = 0.1f;
+constexpr float kGiftSeconds = 0.7f;
 
 }  // namespace
 
@@ -44,7 +45,20 @@ void LoneHost::loadStage(int) {
 
 void LoneHost::placeStartItems() {
     ++startItemShows;
-    board_->StartItem_Action_End();
+    board_->setting_StartItem_Action();
+}
+
+BackGroundPlay* LoneHost::startItemLayer() const {
+    constexpr std::string_view kName = "start items";
+    Node& scene = *board_->parent();
+    if (!scene.childByName(kName)) scene.add<BackGroundPlay>().setName(kName);
+    return scene.childByName<BackGroundPlay>(kName);
+}
+
+void LoneHost::flyGift(Sprite& picture, Vec2, Vec2 to, MakeCode code) {
+    const int kind = static_cast<int>(code == MakeCode::RowLine ? MakeCode::ColumnLine : code);
+    picture.run(sequence(moveTo(kGiftSeconds, picture.parent()->toLocal(to)), removeSelf()));
+    board_->context().timeline.aside(kGiftSeconds, [this, kind] { board_->StartItem_Action_5(kind, 0); });
 }
 
 std::optional<int> LoneHost::takePreset(int column) {
@@ -65,8 +79,7 @@ bool LoneHost::isGaugeFull() const {
 void LoneHost::fireBubbleGun() {
     ++gunShots;
     board_->setDeleteBlockCount(0);
-    board_->context().timeline.aside(kGunDelay,
-                                     [this] { board_->playContext().bubbleGun.Serch_CrashBlock_for_BubbleGun(); });
+    board_->context().timeline.aside(kGunDelay, [this] { board_->Serch_CrashBlock_for_BubbleGun(); });
 }
 
 void LoneHost::leaveItemUse() {

@@ -35,11 +35,14 @@ public:
 
     // What a test may set.
     bool startItems = false;
+    // With any of these chosen the show is played; with `startItems` alone it is only counted.
+    shoalkin::StartItemChoice chosenItems;
     int guidedItem = 0;
 
     // What the board has asked for.
     std::vector<HudFlight> flights;
     std::vector<int> pulses;
+    std::vector<int> itemsSpent;
     std::optional<shoalkin::StageResult> result;
     bool noticeOpened = false;
     bool resultOpened = false;
@@ -66,8 +69,11 @@ public:
     void loadStage(int) override;
     void showTargets() override {}
     void openMissionNotice() override { noticeOpened = true; }
-    bool hasStartItems() const override { return startItems; }
+    bool hasStartItems() const override { return startItems || chosenItems.total() > 0; }
     void placeStartItems() override;
+    shoalkin::StartItemChoice startItemChoice() const override { return chosenItems; }
+    shoalkin::BackGroundPlay* startItemLayer() const override;
+    void flyGift(engine::Sprite& picture, engine::Vec2 from, engine::Vec2 to, shoalkin::MakeCode code) override;
     void giveTutorialItem(int, engine::Vec2) override {}
 
     std::optional<int> takePreset(int column) override;
@@ -77,12 +83,17 @@ public:
     void warnOfFewMoves() override { ++fewMovesWarnings; }
     bool isGaugeFull() const override;
     void fireBubbleGun() override;
+    void endBubbleGun() override {}
+    void resetGauge() override {}
+    engine::Vec2 gaugePosition() const override { return {120.f, 120.f}; }
+    void showGaugeBoat(bool) override {}
 
     void leaveItemUse() override;
     void showItemNotUsable() override { ++itemRefusals; }
     bool isGuidingItem(int item) const override { return guidedItem == item; }
     void repeatItemGuide(int) override {}
     void finishItemLesson(int) override {}
+    void spendItem(int item) override { itemsSpent.push_back(item); }
 
     void addSpecialCoins(int coins) override { specialCoins += coins; }
     void beginClear() override { leaveItemUse(); }
