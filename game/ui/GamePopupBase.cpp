@@ -61,7 +61,11 @@ void GamePopupBase::playCloseAnimation() {
 void GamePopupBase::Action_Restoration(bool show) {
     if (!PopupBG || closing_) return;
     const float scale = GameMath::fnScreenViewSizeScale();
-    animateFrame(show ? bounceIn(scale) : shrinkAway(scale));
+    const Action motion = show ? bounceIn(scale) : shrinkAway(scale);
+    animateFrame(motion);
+    if (!CornerBar) return;
+    CornerBar->stopActions(kFrameAnimationTag);
+    CornerBar->run(motion, kFrameAnimationTag);
 }
 
 void GamePopupBase::Action_Curtain(bool fade) {

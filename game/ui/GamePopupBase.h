@@ -98,6 +98,9 @@ protected:
     void fnHideAction();
     void fnSpeedHideAction();
 
+    // A counter in the screen's corner, if the popup has one. It leaves and comes back with the frame.
+    Node* CornerBar = nullptr;
+
 private:
     void animateFrame(Action action);
 

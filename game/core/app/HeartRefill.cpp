@@ -22,11 +22,4 @@ void tickHearts() {
     Update_Heart();
 }
 
-void returnSpentHeart() {
-    GameUserData& player = userData();
-    if (player.fnUpdate_HeartCount() < kFullHearts) player.fnAdd_HeartCount(1);
-    player.fnUpdate_HeartCount();
-    uiMgr().fnUpdateHeartAction(true);
-}
-
 }  // namespace shoalkin

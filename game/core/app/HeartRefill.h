@@ -5,7 +5,5 @@ namespace shoalkin {
 
 // Once a frame: adds the hearts that have fallen due. None does during a level begun with all five.
 void tickHearts();
-// For a level that is left before its first move.
-void returnSpentHeart();
 
 }  // namespace shoalkin

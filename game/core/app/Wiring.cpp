@@ -5,8 +5,7 @@
 #include "game/core/app/GameBase.h"
 #include "game/core/app/ScreenAdapters.h"
 #include "game/core/app/TankForwarder.h"
-#include "game/puzzle_screen/GamePlayUI.h"
-#include "game/puzzle_screen/UIOptions.h"
+#include "game/puzzle_screen/PuzzleScreenWiring.h"
 #include "game/ui/Makers.h"
 #include "game/ui/UiWiring.h"
 
@@ -24,8 +23,7 @@ void wireCore() {
 
 void wirePuzzle() {
     connectSingleton<StageTally, BoardTally>();
-    registerHud<PuzzleHud, GamePlayUI>();
-    registerHud<OptionPanel, UIOptions>();
+    wirePuzzleScreen();
 }
 
 void wireAquarium() {

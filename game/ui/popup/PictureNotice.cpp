@@ -17,7 +17,8 @@ void PictureNotice::buildNotice(const NoticeContent& content) {
     fnCreatePopupBase(textOf(content.title));
     fnOneBtnBGCreate(textOf(content.caption), kGreenButton.withCaptionSize(content.captionSize), content.price);
     bindClose(CloseBtn);
-    bindButton(OKBtn, [this] { onOk(); });
+    bindButton(
+        OKBtn, [this] { onOk(); }, content.okRule);
     if (!PopupInBG) return;
 
     const Size panel = PopupInBG->contentSize();

@@ -21,6 +21,7 @@ struct NoticeContent {
     std::optional<std::string> price{};
     float messageSize = 30.f;
     std::string_view overlay{};  // a second frame, on the picture's middle and behind the bubbles
+    ButtonRule okRule{};
 };
 
 class PictureNotice : public GamePopupBase {
