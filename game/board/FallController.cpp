@@ -74,13 +74,15 @@ FallController::Progress FallController::advance(const FlowRules& flow, Cell cel
     accelerate(record);
     if (sprite->position() != record.target) return Progress::Moved;
 
-    if (!setting_Moving_Block(flow, cell, true) && !ConnectPoint_Moving(flow, cell)) land(cell, flow.area().flowAt(cell));
+    if (!setting_Moving_Block(flow, cell, true) && !ConnectPoint_Moving(flow, cell))
+        land(cell, flow.area().flowAt(cell));
     return Progress::Arrived;
 }
 
 bool FallController::setting_Moving_Block(const FlowRules& flow, Cell cell, bool arriving) {
     const auto next = flow.nextCell(cell, arriving);
     if (!next) return false;
+    if (state_[cell].BlockSprite) cancelTrip(*state_[cell].BlockSprite);
     MoveInfo& record = state_.MovingRecord[cell];
     state_.MovingRecord[*next] = {true, record.moving ? record.speed : kStartSpeed, state_.CellPos[*next]};
     record = {};
@@ -175,7 +177,7 @@ void FallController::glideHome() {
     for (Cell cell : kAllCells) {
         const Ref<Sprite>& sprite = state_[cell].BlockSprite;
         if (!sprite || sprite->actionCount() > 0 || sprite->position() == state_.CellPos[cell]) continue;
-        sprite->run(moveTo(kGlideSeconds, state_.CellPos[cell]));
+        sprite->run(moveTo(kGlideSeconds, state_.CellPos[cell]), sprite_tag::kLanding);
     }
 }
 

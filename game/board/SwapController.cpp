@@ -27,12 +27,8 @@ void SwapController::exchange(Cell from, Cell to) {
     const SwapTraits& traits = ctx_.traits.swap;
     Sprite& moved = *state_[from].BlockSprite;
     Sprite& other = *state_[to].BlockSprite;
-    const auto send = [&](Sprite& sprite, Cell cell, float midScale) {
-        sprite.stopAction(sprite_tag::kLanding);
-        sprite.run(passTo(state_.CellPos[cell], traits.seconds, midScale), sprite_tag::kSwap);
-    };
-    send(moved, to, traits.movedScale);
-    send(other, from, traits.otherScale);
+    startTrip(moved, passTo(state_.CellPos[to], traits.seconds, traits.movedScale));
+    startTrip(other, passTo(state_.CellPos[from], traits.seconds, traits.otherScale));
     if (traits.movedScale > traits.otherScale) {
         drawOver(moved, other);
     } else {

@@ -54,6 +54,17 @@ Action shrinkAway() {
     return eased(ease::kBackIn, scaleTo(kShrinkSeconds, 0.f));
 }
 
+void startTrip(Node& sprite, Action trip) {
+    cancelTrip(sprite);
+    sprite.run(std::move(trip), sprite_tag::kSwap);
+}
+
+void cancelTrip(Node& sprite) {
+    if (sprite.hasAction(sprite_tag::kSwap)) sprite.setScale(kBlockScale);
+    sprite.stopActions(sprite_tag::kSwap);
+    sprite.stopActions(sprite_tag::kLanding);
+}
+
 Action passTo(Vec2 target, float seconds, float midScale) {
     return spawn(moveTo(seconds, target), sequence(scaleTo(seconds / 2, midScale), scaleTo(seconds / 2, kBlockScale)));
 }
@@ -64,9 +75,9 @@ void drawOver(Node& upper, Node& lower) {
     lower.setLocalZ(block_z::kBlock);
 }
 
-Action bumpToward(Vec2 direction) {
-    const Action out = eased(ease::kSineOut, moveBy(0.1f, direction * 10.f));
-    return sequence(out, out.reversed());
+Action bumpToward(Vec2 direction, Vec2 cellCentre) {
+    return sequence(eased(ease::kSineOut, moveBy(0.1f, direction * 10.f)),
+                    eased(ease::kSineIn, moveTo(0.1f, cellCentre)));
 }
 
 void bounceOnLanding(Node& sprite, Vec2 flow, Vec2 cellCentre) {

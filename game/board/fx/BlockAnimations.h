@@ -20,12 +20,17 @@ void dissolve(Node& node, float wait);
 inline constexpr float kShrinkSeconds = 0.3f;
 Action shrinkAway();
 
+// Moves on one sprite add up, so two trips at once would end beside the cell. A new trip takes
+// the place of the one under way, and a fall calls it off.
+void startTrip(Node& sprite, Action trip);
+void cancelTrip(Node& sprite);
+
 // One leg of a swap: travels to `target` while swelling or shrinking to `midScale` and back.
 Action passTo(Vec2 target, float seconds, float midScale);
 // Draws `upper` over `lower` unless it already is.
 void drawOver(Node& upper, Node& lower);
 // A nudge toward a neighbour that cannot be swapped with.
-Action bumpToward(Vec2 direction);
+Action bumpToward(Vec2 direction, Vec2 cellCentre);
 void bounceOnLanding(Node& sprite, Vec2 flow, Vec2 cellCentre);
 Action hintPulse();
 // How a special draws the eye while the board is at rest.

@@ -36,7 +36,7 @@ inline constexpr int kOverBoardZ = 10000;
 namespace sprite_tag {
 inline constexpr int kLanding = 120;
 inline constexpr int kHint = 666;
-inline constexpr int kSwap = 1010;
+inline constexpr int kSwap = 1010;  // and every other short trip that ends on a cell
 inline constexpr int kWaitingBomb = 123321;
 }  // namespace sprite_tag
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/View.h"
 #include "game/board/fx/BoardEffects.h"
-#include "game/board/rules/Chance.h"
+#include "game/board/fx/Debris.h"
 
 namespace shoalkin {
 namespace {
@@ -11,10 +11,6 @@ namespace {
 constexpr float kVeilGlobalZ = 218.f;
 constexpr float kBubblesGlobalZ = 219.f;
 constexpr float kLogoGlobalZ = 2000.f;
-
-float wholeBetween(int low, int high) {
-    return static_cast<float>(cosmeticRng().between(low, high));
-}
 
 Action wobble() {
     constexpr Range kSeconds{0.4f, 0.6f};

@@ -98,8 +98,8 @@ void BoardInput::BlockMoveAction_UserDrag_MoveAndOrigin(Cell from, Cell to) {
     if (!showsRefusal(from)) return;
     const SwapTraits& traits = ctx_.traits.swap;
     const auto slide = [&](Cell home, Cell away, float midScale) {
-        state_[home].BlockSprite->run(sequence(passTo(state_.CellPos[away], traits.seconds, midScale),
-                                               passTo(state_.CellPos[home], traits.seconds, midScale)));
+        startTrip(*state_[home].BlockSprite, sequence(passTo(state_.CellPos[away], traits.seconds, midScale),
+                                                      passTo(state_.CellPos[home], traits.seconds, midScale)));
     };
     drawOver(*state_[from].BlockSprite, *state_[to].BlockSprite);
     slide(from, to, traits.otherScale);
@@ -110,8 +110,8 @@ void BoardInput::BlockMoveAction_UserDrag_MoveAndOrigin(Cell from, Cell to) {
 
 void BoardInput::BlockMoveAction_UserDrag_Moveimpossible(Cell from, Cell step) {
     if (!showsRefusal(from)) return;
-    const Action bump = bumpToward(directionOf(step));
-    state_[from].BlockSprite->run(bump);
+    const Action bump = bumpToward(directionOf(step), state_.CellPos[from]);
+    if (!state_.MovingRecord[from].moving) startTrip(*state_[from].BlockSprite, bump);
     holdWhileRefusing(bump.duration());
 }
 

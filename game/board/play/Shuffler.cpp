@@ -2,6 +2,7 @@
 
 #include "game/board/BoardBuilder.h"
 #include "game/board/MissionCollector.h"
+#include "game/board/fx/BlockAnimations.h"
 #include "game/board/play/HintController.h"
 
 namespace shoalkin {
@@ -30,7 +31,9 @@ void Shuffler::Suffle_Normal_Block() {
     timeline_.restartFallAfter(kFallAfterShuffle, Node::kNoTag);
 }
 
-bool Shuffler::isHopeless() const { return giveUps_ >= kMostGiveUps; }
+bool Shuffler::isHopeless() const {
+    return giveUps_ >= kMostGiveUps;
+}
 
 // An exchanged coin is brought home by the settle that follows.
 bool Shuffler::Check_Shuffle() {
@@ -41,7 +44,7 @@ bool Shuffler::Check_Shuffle() {
         block.BlockSprite->stopAllActions();
         block.BlockSprite->setScale(kBlockScale);
         block.BlockSprite->setVisible(true);
-        block.BlockSprite->run(moveTo(kGlideSeconds, state_.CellPos[cell]));
+        startTrip(*block.BlockSprite, moveTo(kGlideSeconds, state_.CellPos[cell]));
     }
     return true;
 }
@@ -97,6 +100,8 @@ void Shuffler::topUpColours() {
     }
 }
 
-void Shuffler::recolour(Cell cell) { ctx_.builder.MakeBlockSprite(cell, map_value::kRandomColour); }
+void Shuffler::recolour(Cell cell) {
+    ctx_.builder.MakeBlockSprite(cell, map_value::kRandomColour);
+}
 
 }  // namespace shoalkin

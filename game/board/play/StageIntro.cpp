@@ -142,6 +142,7 @@ void StageIntro::changeArea() {
 void StageIntro::Remake_Game() {
     ++state_.MapSubIndex;
     state_.ComboCount = 0;
+    state_.BlockScore = kBaseBlockScore;
     board_.ClearMap();
     play_.bubbleGun.setting_Mission_Info();
     host_.showTargets();
