@@ -44,8 +44,6 @@ public:
     // The landing of a present of that make code. A line is a column whichever way its picture lay.
     void StartItem_Action_5(int kind, int direction);
     void StartItem_Action_End();
-    void StartItem_Action_5(int /*kind*/, int /*direction*/) {}  // PENDING
-    void Serch_CrashBlock_for_BubbleGun() {}                     // PENDING
     // Ends the board's tutorial step, with the gift of stages 9 to 11. False when there was no such step.
     bool Skip_tutorial();
     void ClearMap() override;
