@@ -55,6 +55,13 @@ TEST_F(ShippedFishTest, EverySizeHasItsPicturesAndAnimationsAndItsEyeInTheSocket
     }
 }
 
+TEST_F(ShippedFishTest, EverySizeCostsTheMediumPriceThatItsCardShows) {
+    for (const auto* fish : gameData().allFish()) {
+        const int shown = fish->cell(kColor, eAQUARIUM_FISH_SIZE_KIND_M)->price;
+        for (const auto size : sizesOf(*fish)) EXPECT_EQ(fish->cell(kColor, size)->price, shown) << fish->fileName;
+    }
+}
+
 TEST_F(ShippedFishTest, SomethingUnlocksAtLeastEveryTenStages) {
     constexpr int kStageCount = 400;
     std::set<int> stages{kStageCount};
