@@ -54,9 +54,15 @@ std::optional<std::string> AssetFolder::read(std::string_view path) {
 
 std::optional<std::string> AssetFolder::readStart(std::string_view path, std::size_t length) {
     const std::string* name = resolve(path);
+    if (name && substitutes_.contains(*name)) return substitutes_[*name].substr(0, length);
     std::optional<std::string> bytes = name ? readAtMost(root_ + *name, length) : std::nullopt;
     if (!bytes) reportMissing(path);
     return bytes;
+}
+
+void AssetFolder::substitute(const std::string& path, std::string bytes) {
+    names_.insert(path);
+    substitutes_[path] = std::move(bytes);
 }
 
 void AssetFolder::reportMissing(std::string_view name) {

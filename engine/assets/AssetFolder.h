@@ -2,6 +2,7 @@
 // file cheap and leaves no way out of the folder.
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "engine/services/Files.h"
@@ -22,6 +23,9 @@ public:
     std::optional<std::string> readStart(std::string_view path, std::size_t length) override;
     void reportMissing(std::string_view name) override;
 
+    // From now on the file reads as these bytes, whether or not the folder has it.
+    void substitute(const std::string& path, std::string bytes);
+
     const Names& names() const { return names_; }
     const Names& missing() const { return missing_; }
     void forgetMissing() { missing_.clear(); }
@@ -33,6 +37,7 @@ private:
     std::string root_;
     Names names_;
     Names missing_;
+    std::map<std::string, std::string> substitutes_;
 };
 
 }  // namespace engine

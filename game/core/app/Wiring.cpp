@@ -5,6 +5,7 @@
 #include "game/core/app/GameBase.h"
 #include "game/core/app/ScreenAdapters.h"
 #include "game/core/app/TankForwarder.h"
+#include "game/meta/MetaWiring.h"
 #include "game/puzzle_screen/PuzzleScreenWiring.h"
 #include "game/ui/Makers.h"
 #include "game/ui/UiWiring.h"
@@ -45,6 +46,7 @@ void wireGame() {
     wireUi();
     wirePuzzle();
     wireAquarium();
+    wireMeta();
     wireTutorial();
 }
 

@@ -86,6 +86,21 @@ TEST_F(Widgets, DraggingAListCancelsTheButtonAndSpringsBackFromItsEnd) {
     EXPECT_EQ(takeTrace(), "f");
 }
 
+TEST_F(Widgets, ASnappingListRestsOnAnItemOrAtItsEnd) {
+    auto& list = scene->add<ListView>(Axis::Vertical);
+    list.setItemMargin(10.f);
+    list.setSnapsToItems(true);
+    fill(list, {100, 300});
+    list.jumpToOffset(130.f);
+    tap({50, 50});
+    frames(60);
+    EXPECT_FLOAT_EQ(list.offset(), 110.f);
+
+    drag({50, 20}, {50, 700});
+    frames(60);
+    EXPECT_FLOAT_EQ(list.offset(), list.maxOffset());
+}
+
 TEST_F(Widgets, APageViewRestsOnAPage) {
     auto& pages = scene->add<PageView>();
     fill(pages, {100, 100});

@@ -1,0 +1,26 @@
+#pragma once
+
+// Two labels sit a little higher the first time that a run of the game builds them. This remembers
+// whether it has.
+
+#include <utility>
+
+#include "engine/core/Singleton.h"
+#include "game/Engine.h"
+
+namespace shoalkin {
+
+class FirstShowings {
+public:
+    // Each gives the label's lift, once, and 0 from then on.
+    static float takeRouletteGoalLift() { return std::exchange(singleton<FirstShowings>().rouletteGoal_, 0.f); }
+    static float takeCountdownLift() { return std::exchange(singleton<FirstShowings>().countdown_, 0.f); }
+
+private:
+    static constexpr float kLift = 2.f;
+
+    float rouletteGoal_ = kLift;
+    float countdown_ = kLift;
+};
+
+}  // namespace shoalkin
