@@ -29,6 +29,10 @@ public:
     int getID() const { return id_; }
     void setID(int id) { id_ = id; }
     eAQUARIUM_COLOR_KIND getColorKind() const { return color_; }
+    // A sale takes a moment, during which the creature can no longer be picked.
+    bool isSold() const { return sold_; }
+    void markSold() { sold_ = true; }
+
     // The band of the tank that is meant for this kind of creature.
     const Rect& area() const { return area_; }
     void fnSetRect(const Rect& area) { area_ = area; }
@@ -77,6 +81,7 @@ private:
     Ref<Sprite> panel_;
     Ref<Label> name_;
     bool opening_ = false;
+    bool sold_ = false;
 };
 
 }  // namespace shoalkin

@@ -24,10 +24,6 @@ inline constexpr int kChestTitleEnd = 157;
 inline constexpr int kChestOffer = 158;
 inline constexpr int kCongratulations = 165;
 inline constexpr int kCollectionComplete = 166;
-inline constexpr int kShortageTitle = 171;
-inline constexpr int kCoinShortage = 173;
-inline constexpr int kEarnCoins = 174;
-inline constexpr int kKindLimitAdvice = 179;
 inline constexpr int kKindLimitTitle = 181;
 inline constexpr int kKindLimit = 182;
 inline constexpr int kThemeOpensAfter = 185;
@@ -40,5 +36,8 @@ inline constexpr int kSellTitle = 292;
 inline constexpr int kGo = 353;
 inline constexpr int kDaysLeft = 998;
 inline constexpr int kInStock = 999;
+inline constexpr int kCoinShortageTitle = 2201;
+inline constexpr int kCoinShortage = 2202;
+inline constexpr int kKindLimitAdvice = 2203;
 
 }  // namespace shoalkin::text_id::aquarium

@@ -46,7 +46,7 @@ void startle(FishBase& fish, Size tank, Vec2 knock) {
 
 FishBase* TankTouch::fnFindFishAtTouch(const Touch& touch) const {
     FishBase* fish = topmost(residents_.fish.where([&touch](const FishBase& one) {
-        return one.getActionState() != eFISH_ACTION_STATE_ARRIVE && one.containsWorldPoint(touch.location);
+        return one.getActionState() != eFISH_ACTION_STATE_ARRIVE && !one.isSold() && one.containsWorldPoint(touch.location);
     }));
     if (!fish) {
         logInfo("### aquarium fnFindFishAtTouch null ###");
@@ -58,7 +58,7 @@ FishBase* TankTouch::fnFindFishAtTouch(const Touch& touch) const {
 
 DecoBase* TankTouch::fnFindDecoAtTouch(const Touch& touch) const {
     return topmost(residents_.decos.where([&touch](const DecoBase& deco) {
-        return !deco.isArriving() && deco.hitBox().contains(deco.parent()->toLocal(touch.location));
+        return !deco.isArriving() && !deco.isSold() && deco.hitBox().contains(deco.parent()->toLocal(touch.location));
     }));
 }
 

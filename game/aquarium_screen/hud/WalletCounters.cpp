@@ -6,26 +6,13 @@
 #include "game/core/services/RunState.h"
 #include "game/core/user/GameUserData.h"
 #include "game/ui/GamePopupMgr.h"
+#include "game/ui/RewardFlights.h"
 
 namespace shoalkin {
 namespace {
 
 constexpr int kEventBarZ = 3;
 constexpr float kEventIconScale = 0.8f;
-
-int partWay(int before, int after, int landed, int flying) {
-    const std::int64_t share = (std::int64_t{after} - before) / flying;
-    return static_cast<int>(before + share * landed);
-}
-
-int coinsToShow() {
-    const RunState& run = runState();
-    const int landed = run.getCoinActionCount();
-    const bool inFlight =
-        run.getCumulativeCoinActionCount() < run.getCumulativeTotalCoinCount() || landed < RunState::kCoinsPerFlight;
-    const int coins = userData().getCoinCount();
-    return inFlight ? partWay(run.getBeforeCoin(), coins, landed, RunState::kCoinsPerFlight) : coins;
-}
 
 Action jewelBounce() {
     return hud::bounce(0.3f, 0.8f, 1.f);
@@ -53,7 +40,7 @@ WalletCounters::WalletCounters(Node& hud)
 }
 
 void WalletCounters::fnCoinUpdate() {
-    coins_.setAmount(coinsToShow());
+    coins_.setAmount(RewardFlights::coinsOnDisplay());
     // The bar would give away what the wheel is about to stop on.
     if (!popups().fnPopupOpenCheckAtIndex(ePOPUP_NUMBER_ROULETTE))
         eventCoins_.setAmount(userData().fnGet_EventCoinLoadFromFile());
@@ -64,8 +51,9 @@ void WalletCounters::fnJewUpdate() {
     if (run.getIsGetJew() || run.getInAppGetJew()) return;
     const int jewels = userData().fnGet_JewleryLoadFromFile();
     const int landed = run.getJewActionCount();
-    const bool inFlight = landed < RunState::kJewelsPerFlight;
-    jewels_.setAmount(inFlight ? partWay(run.getBeforeJew(), jewels, landed, RunState::kJewelsPerFlight) : jewels);
+    if (landed >= RunState::kJewelsPerFlight) return jewels_.setAmount(jewels);
+    const int before = run.getBeforeJew();
+    jewels_.setAmount(before + (jewels - before) / RunState::kJewelsPerFlight * landed);
 }
 
 void WalletCounters::fnUpdateJewelryAction() {

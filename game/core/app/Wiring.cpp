@@ -1,6 +1,6 @@
 #include "game/core/app/Wiring.h"
 
-#include "game/aquarium_screen/GameAquariumUI.h"
+#include "game/aquarium_screen/AquariumScreenWiring.h"
 #include "game/core/app/CoreAdapters.h"
 #include "game/core/app/GameBase.h"
 #include "game/core/app/ScreenAdapters.h"
@@ -30,7 +30,7 @@ void wirePuzzle() {
 void wireAquarium() {
     connectSingleton<TankAccess, TankForwarder>();
     connectSingleton<TankLoader, TankForwarder>();
-    registerHud<AquariumHud, GameAquariumUI>();
+    wireAquariumScreen();
 }
 
 void wireTutorial() {

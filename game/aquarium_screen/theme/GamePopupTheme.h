@@ -1,0 +1,27 @@
+#pragma once
+
+// The list of the tank's themes. It is also built hidden, because refreshing its rows is what marks a
+// theme as new.
+
+#include <vector>
+
+#include "game/core/data/Kinds.h"
+#include "game/ui/GamePopupBase.h"
+
+namespace shoalkin {
+
+class GamePopupThemeScrollItem;
+
+class GamePopupTheme final : public GamePopupBase {
+public:
+    void fnInit() override;
+    void fnFill() override;
+
+private:
+    void Init_Scroll();
+    void fnUpdate(eAQUARIUM_THEME current);
+
+    std::vector<GamePopupThemeScrollItem*> rows_;
+};
+
+}  // namespace shoalkin
