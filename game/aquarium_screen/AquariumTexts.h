@@ -7,7 +7,6 @@
 namespace shoalkin::text_id::aquarium {
 
 inline constexpr int kLater = 19;
-inline constexpr int kGetCoins = 22;
 inline constexpr int kStagesToGo = 44;
 inline constexpr int kPlace = 49;
 inline constexpr int kComingSoon = 90;

@@ -46,7 +46,8 @@ void startle(FishBase& fish, Size tank, Vec2 knock) {
 
 FishBase* TankTouch::fnFindFishAtTouch(const Touch& touch) const {
     FishBase* fish = topmost(residents_.fish.where([&touch](const FishBase& one) {
-        return one.getActionState() != eFISH_ACTION_STATE_ARRIVE && !one.isSold() && one.containsWorldPoint(touch.location);
+        return one.getActionState() != eFISH_ACTION_STATE_ARRIVE && !one.isSold() &&
+               one.containsWorldPoint(touch.location);
     }));
     if (!fish) {
         logInfo("### aquarium fnFindFishAtTouch null ###");

@@ -58,7 +58,8 @@ void showDeco(Node& holder, const CreatureKindArgs& creature) {
 }
 
 bool isUnlocked(const tagPUZZLEGAMEINFO& game) {
-    return userData().fnGetGameClearAddCount(game.limitPuzzle) >= game.limitLevel || userData().fnPuzzleGameOpenAtCoin(game.index);
+    return userData().fnGetGameClearAddCount(game.limitPuzzle) >= game.limitLevel ||
+           userData().fnPuzzleGameOpenAtCoin(game.index);
 }
 
 }  // namespace
@@ -73,7 +74,8 @@ void GamePopupLockCreature::fnPuzzleGame(const LockCreatureArgs& wanted) {
     clearContent();
     setTitle(wanted.title);
     if (OneBtnLB) {
-        fitText(*OneBtnLB, textOf(game_ ? text_id::aquarium::kGo : text_id::kGetIt), kCaptionSize, OKBtn->width() - 36.f);
+        fitText(*OneBtnLB, textOf(game_ ? text_id::aquarium::kGo : text_id::kGetIt), kCaptionSize,
+                OKBtn->width() - 36.f);
     }
 
     const bool hasCreature = wanted.creature.fish || wanted.creature.deco;
@@ -81,7 +83,8 @@ void GamePopupLockCreature::fnPuzzleGame(const LockCreatureArgs& wanted) {
     const float lift = hasCreature ? 0.f : 100.f;
     const Label& message = addLine(wanted.message, 181.f + lift, 34.f);
     if (wanted.subMessage.empty()) return;
-    addLine(wanted.subMessage, message.boundingBox().maxY() + 20.f + lift, 40.f, {91, 173, 175}).setAnchor(anchor::kBottom);
+    addLine(wanted.subMessage, message.boundingBox().maxY() + 20.f + lift, 40.f, {91, 173, 175})
+        .setAnchor(anchor::kBottom);
 }
 
 void GamePopupLockCreature::showCreature(const CreatureKindArgs& creature, bool leaveRoomBelow) {

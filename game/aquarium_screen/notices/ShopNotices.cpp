@@ -47,7 +47,7 @@ void GamePopupCreatureComplete::fnFill() {
 }
 
 void GamePopupLackOfCoin::fnInit() {
-    buildWithChoice(kCoinShortageTitle, text_id::kPlay, kGetCoins);
+    buildWithChoice(kCoinShortageTitle, text_id::kPlay, kLater);
     bindClose(RightBtn);
     bindButton(LeftBtn, [this] {
         // The play button does not answer while a popup is still closing.
@@ -57,7 +57,8 @@ void GamePopupLackOfCoin::fnInit() {
     });
 
     if (Sprite* coin = addPicture("common/coin_137.png", 325.f)) {
-        if (Sprite* balloon = addImage(*coin, "popup/coin_lack/ballon.png", {134.f, 109.f})) balloon->setAnchor(anchor::kBottomLeft);
+        if (Sprite* balloon = addImage(*coin, "popup/coin_lack/ballon.png", {134.f, 109.f}))
+            balloon->setAnchor(anchor::kBottomLeft);
     }
     addLine(textOf(kCoinShortage), 170.f, 36.f, {91, 173, 175});
 }

@@ -40,7 +40,8 @@ Sprite* TallNotice::addPicture(std::string_view name, float height) {
 
 Label& TallNotice::addLine(std::string_view text, float height, float size, Color color) {
     const float width = content().width();
-    return addLabel(content(), text, {width / 2, height}, {.size = size, .color = color, .maxWidth = width - kTextMargins});
+    return addLabel(content(), text, {width / 2, height},
+                    {.size = size, .color = color, .maxWidth = width - kTextMargins});
 }
 
 }  // namespace shoalkin

@@ -23,8 +23,10 @@ void GamePopupTreasureBox::fnInit() {
     if (!PopupInBG) return;
 
     const Size panel = PopupInBG->contentSize();
-    if (Sprite* chest = addImage(*PopupInBG, "aquarium/treasurebox/chest_lock.png", panel.at(0.5f, 0.65f))) chest->setScale(1.3f);
-    addLabel(*PopupInBG, textOf(kChestOffer), panel.at(0.5f, 0.4f), {.color = kMessageColor, .maxWidth = panel.width - 40.f});
+    if (Sprite* chest = addImage(*PopupInBG, "aquarium/treasurebox/chest_lock.png", panel.at(0.5f, 0.65f)))
+        chest->setScale(1.3f);
+    addLabel(*PopupInBG, textOf(kChestOffer), panel.at(0.5f, 0.4f),
+             {.color = kMessageColor, .maxWidth = panel.width - 40.f});
 }
 
 void GamePopupTreasureBox::fnCompleteWatchRewardADS() {

@@ -39,7 +39,8 @@ void GamePopupSellCreature::showOffer(int value) {
         return panel.at(kOfferAcross, up) + Vec2{0.f, lift};
     };
     addLabel(*offer_, creatureName(), line(0.755f, 10.f), {.color = kNameColor, .maxWidth = kOfferWidth});
-    addLabel(*offer_, textOf(text_id::aquarium::kSellsFor), line(0.585f, 20.f), {.color = kOfferColor, .maxWidth = kOfferWidth})
+    addLabel(*offer_, textOf(text_id::aquarium::kSellsFor), line(0.585f, 20.f),
+             {.color = kOfferColor, .maxWidth = kOfferWidth})
         .setKerning(-0.5f);
     place(*offer_, make<PriceTag>(value, PriceTagStyle{.fontSize = 30.f, .color = kOfferColor}), line(0.465f, 20.f));
 }

@@ -46,7 +46,8 @@ void CreatureSlot::addPrice(int price, bool inEventCoins) {
 }
 
 void CreatureSlot::addNote(std::string_view text, float size, Color color) {
-    priceOrStock_ = &addLabel(card_, text, kFootCentre, {.size = size, .color = color, .maxWidth = kUnlockPanelSize.width - 16.f});
+    priceOrStock_ =
+        &addLabel(card_, text, kFootCentre, {.size = size, .color = color, .maxWidth = kUnlockPanelSize.width - 16.f});
 }
 
 void CreatureSlot::addStock(int count, Color color) {
@@ -55,11 +56,13 @@ void CreatureSlot::addStock(int count, Color color) {
 
 void CreatureSlot::addUnlockPanel() {
     constexpr Rect kStretch{{12.f, 13.f}, {19.f, 17.f}};
-    unlockPanel_ = place(card_, GameImageMgr::fnScale9SpriteCreateImgAtCash("unlock_info_bg.png", kStretch), kFootCentre);
+    unlockPanel_ =
+        place(card_, GameImageMgr::fnScale9SpriteCreateImgAtCash("unlock_info_bg.png", kStretch), kFootCentre);
     if (!unlockPanel_) return;
     unlockPanel_->setContentSize(kUnlockPanelSize);
     unlockPanel_->setColor({217, 220, 221});
-    unlockLabel_ = &addLabel(*unlockPanel_, "", kUnlockPanelSize.centre(), {.size = unlockTextSize(), .color = kUnlockColor});
+    unlockLabel_ =
+        &addLabel(*unlockPanel_, "", kUnlockPanelSize.centre(), {.size = unlockTextSize(), .color = kUnlockColor});
     unlockLabel_->setName("Tag_UnlockInfo");
     if (GameLabelMgr::fnCheckSameLanguage("ko")) unlockLabel_->setLineHeight(unlockLabel_->lineHeight() + 10.f);
 }

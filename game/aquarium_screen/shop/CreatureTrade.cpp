@@ -112,7 +112,8 @@ bool isStageReached(const Fish& fish) {
 
 bool isStageReached(const Deco& deco) {
     const GameUserData& player = userData();
-    const int clears = deco.unlockByTotalClears ? player.fnGetGameClearAllCount() : player.fnGetGameClearCount(deco.unlockGame);
+    const int clears =
+        deco.unlockByTotalClears ? player.fnGetGameClearAllCount() : player.fnGetGameClearCount(deco.unlockGame);
     return clears >= deco.unlockStage;
 }
 

@@ -13,7 +13,8 @@ eAQUARIUM_COLOR_KIND colorOn(int card) {
 }  // namespace
 
 // The tutorial holds up only the buying, which `acquireDeco` sees to; placing is always allowed.
-GamePopupAcuariumBuyDeco::GamePopupAcuariumBuyDeco() : PurchasePopup({.afterTutorial = false}, {.afterTutorial = false}) {}
+GamePopupAcuariumBuyDeco::GamePopupAcuariumBuyDeco()
+    : PurchasePopup({.afterTutorial = false}, {.afterTutorial = false}) {}
 
 void GamePopupAcuariumBuyDeco::fnFill() {
     if (tagAQUARIUMDECODATA* deco = args<CreatureKindArgs>().deco) fnChangeDecoInfo(*deco);

@@ -65,10 +65,12 @@ CreatureSlot& GamePopupAquariumCreatureList::Page::append(const Ref<CreatureSlot
 void GamePopupAquariumCreatureList::fnInit() {
     fnCreateCurtain();
     PopupCenter = kShopCentre;
-    fnCreatePopupFlat({.size = kFrameSize, .color = colorOf(kFish), .innerColor = kListPanelColor, .frameKind = kFrameWithTabs});
+    fnCreatePopupFlat(
+        {.size = kFrameSize, .color = colorOf(kFish), .innerColor = kListPanelColor, .frameKind = kFrameWithTabs});
     if (!PopupInBG) return;
     for (std::size_t index = 0; index < pages_.size(); ++index) {
-        ListView* list = fnCreateScroll(PopupInBG, {.direction = Axis::Horizontal, .inset = {20.f, 0.f}}, {.raisedBy = 1.f});
+        ListView* list =
+            fnCreateScroll(PopupInBG, {.direction = Axis::Horizontal, .inset = {20.f, 0.f}}, {.raisedBy = 1.f});
         list->setScrollBar({.autoHide = false, .color = {191, 191, 191}});
         ScrollViews[index] = pages_[index].list = list;
     }

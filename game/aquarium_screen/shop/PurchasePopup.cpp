@@ -57,7 +57,8 @@ void PurchasePopup::addButtons() {
     buyButton_->setName("buy");
     buyButton_->setOpacity(kUnreadyOpacity);
     buyCaption_->setOpacity(kUnreadyOpacity);
-    bindButton(buyButton_, [this] { CBBuyBtn(); }, buyRule_);
+    bindButton(
+        buyButton_, [this] { CBBuyBtn(); }, buyRule_);
     tutorial().setTarget(TutorialTarget::FishBuyBtn, buyButton_);
 
     constexpr ButtonStyle kCancel = kRedButton.sized(kButtonSize, kCaptionSize);
@@ -69,7 +70,8 @@ void PurchasePopup::addButtons() {
 void PurchasePopup::addNameBar(int nameId) {
     const Vec2 centre{kFrameSize.width / 2, kFrameSize.height - 17.f - kNameBarSize.height / 2};
     if (Sprite* bar = addFrame(*offer_, "shop_namebar.png", centre)) bar->setContentSize(kNameBarSize);
-    addLabel(*offer_, textOf(nameId), centre + Vec2{0.f, 2.5f}, {.color = kMessageColor, .maxWidth = kNameBarSize.width / 2});
+    addLabel(*offer_, textOf(nameId), centre + Vec2{0.f, 2.5f},
+             {.color = kMessageColor, .maxWidth = kNameBarSize.width / 2});
 }
 
 void PurchasePopup::addCardAt(int index) {
@@ -78,7 +80,9 @@ void PurchasePopup::addCardAt(int index) {
     Button& card = addCard(*offer_, size, {x, kFrameSize.height / 2 + 10.f});
     card.setName("Tag_Slot");
     cards_[index].emplace(card, variantOn(index), only_);
-    if (!only_) bindButton(&card, [this, index] { select(index); }, cardRule_);
+    if (!only_)
+        bindButton(
+            &card, [this, index] { select(index); }, cardRule_);
 }
 
 void PurchasePopup::select(int card) {
@@ -101,15 +105,11 @@ void PurchasePopup::readyBuyButton() {
 void PurchasePopup::CBBuyBtn() {
     GamePopupMgr& manager = popups();
     switch (acquire(selected_)) {
-    case TradeOutcome::InTank:
-        close();
-        return manager.fnClosePopup(ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST);
-    case TradeOutcome::TankFull:
-        manager.fnAllClosePopup();
-        return manager.fnGamePopupAquariumOverLimit();
-    case TradeOutcome::ShortOfCoins: return manager.fnGamePopupCoin();
-    case TradeOutcome::ShortOfEventCoins:
-    case TradeOutcome::NotPlaced: return;
+        case TradeOutcome::InTank: close(); return manager.fnClosePopup(ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST);
+        case TradeOutcome::TankFull: manager.fnAllClosePopup(); return manager.fnGamePopupAquariumOverLimit();
+        case TradeOutcome::ShortOfCoins: return manager.fnGamePopupCoin();
+        case TradeOutcome::ShortOfEventCoins:
+        case TradeOutcome::NotPlaced: return;
     }
 }
 

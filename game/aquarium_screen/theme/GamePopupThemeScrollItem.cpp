@@ -34,13 +34,16 @@ GamePopupThemeScrollItem::GamePopupThemeScrollItem(const tagAQUARIUMBGDATA& them
     if (selectionMark_) selectionMark_->setName("Tag_Select");
 
     if (!isOpen()) addLockedNote();
-    title_ = &addLabel(card_, textOf(theme.title), kTitlePlace, {.size = 25.f, .color = {0, 102, 229}, .maxWidth = kTextWidth});
+    title_ = &addLabel(card_, textOf(theme.title), kTitlePlace,
+                       {.size = 25.f, .color = {0, 102, 229}, .maxWidth = kTextWidth});
     title_->setName("Tag_Title");
     redDot_ = addCardRedDot(picture_, kPictureSize.at(1.f, 1.f) + Vec2{5.f, 5.f});
     lock_ = addCardLock(card_);
 
     const ButtonRule rule{.onTop = false, .noGuide = true, .sound = kSilent, .feedback = {.skip = true}};
-    for (Button* button : {&card_, &picture_}) bindButton(button, [this] { CBBtn(); }, rule);
+    for (Button* button : {&card_, &picture_})
+        bindButton(
+            button, [this] { CBBtn(); }, rule);
 }
 
 void GamePopupThemeScrollItem::fnUpdate(eAQUARIUM_THEME current) {
@@ -57,7 +60,8 @@ bool GamePopupThemeScrollItem::isOpen() const {
 
 void GamePopupThemeScrollItem::addLockedNote() {
     if (neverOpens()) {
-        lockedNote_ = &addLabel(card_, textOf(text_id::aquarium::kComingSoon), kTitlePlace, {.size = 25.f, .maxWidth = kTextWidth});
+        lockedNote_ = &addLabel(card_, textOf(text_id::aquarium::kComingSoon), kTitlePlace,
+                                {.size = 25.f, .maxWidth = kTextWidth});
         return;
     }
     const bool japanese = GameLabelMgr::fnCheckSameLanguage("ja");
