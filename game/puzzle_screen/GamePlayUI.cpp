@@ -148,6 +148,7 @@ void GamePlayUI::setting_Mode(ePLAY_UI_MODE mode) {
         itemBar_->lightAll();
         optionButton_->setDarkened(false);
     }
+    if (mode == ePLAY_UI_MODE_STAGE_START) missions().stopCounting();
     if (layout.emptiesGauge) gauge_->empty();
     if (layout.endsItemUse) setting_ItemUse(0);
 }

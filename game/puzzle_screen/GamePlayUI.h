@@ -65,7 +65,7 @@ public:
     void Effect_Action_For_Gage(Node* gaugeNode, int gain);
     void Play_BubbleGun_Toss_Effect() override;
     bool getisRenderBoat() const;
-    void setisRenderBoat(bool shown);
+    void setisRenderBoat(bool shown) override;
 
     // Flights, and their arrivals.
     float Make_GetAction(std::string_view image, Vec2 from, Vec2 to) override;

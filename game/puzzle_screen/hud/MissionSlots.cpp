@@ -19,9 +19,10 @@ constexpr int kCheckZ = 223;
 constexpr Vec2 kLabelOffset{46.f, -2.f};
 constexpr Vec2 kCoinIconOffset{8.f, 0.f};
 constexpr Vec2 kCoinLabelOffset{34.f, -17.f};
+// A score is too long to stand beside its icon, and runs across its foot.
+constexpr Vec2 kScoreLabelOffset{14.5f, -32.f};
 constexpr float kLabelSize = 25.f;
-// Any wider, and a score would run off the panel.
-constexpr float kLabelRoom = 88.f;
+constexpr float kLabelRoom = 110.f;
 
 void write(Label& label, std::string_view text) {
     if (label.text() != text) fitText(label, text, kLabelSize, kLabelRoom);
@@ -71,6 +72,7 @@ void MissionSlots::fill(int index, const MapDataLight& stage, const BoardAccesso
     if (slot.icon) slot.icon->setScale(look.hudScale);
     slot.label->setPosition(position + (coins ? kCoinLabelOffset : kLabelOffset));
     slot.check->setPosition(slot.label->position());
+    if (slot.type == eMISSION_TYPE_SCORE) slot.label->setPosition(position + kScoreLabelOffset);
     if (const auto text = missionStartText(slot.type, slot.target, board)) write(*slot.label, *text);
 }
 
@@ -121,7 +123,7 @@ bool MissionSlots::allChecked() const {
 std::vector<TagMissionInfo> MissionSlots::copies() const {
     std::vector<TagMissionInfo> missions;
     for (const Slot& slot : slots_) {
-        if (slot.icon) missions.push_back({slot.icon->frame(), slot.check->frame(), slot.label->text()});
+        if (slot.icon) missions.push_back({slot.icon->frame(), checkFrames_.back(), slot.label->text()});
     }
     return missions;
 }

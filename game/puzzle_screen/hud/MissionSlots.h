@@ -25,6 +25,8 @@ public:
     void pulseOpen(int type);
     static void pulse(Node& icon, float restingScale);
     void hideAll();
+    // Until the next setup. The targets of a failed attempt must not be met by the empty board of the next.
+    void stopCounting() { count_ = 0; }
 
     int count() const { return count_; }
     // Null for a slot that is not in use, or whose type has no icon. The next setup removes it.

@@ -44,11 +44,9 @@ void addRainbowGleam(Node& icon) {
 
 void addVerdict(Sprite& icon, const TagMissionInfo& mission, MissionStrip::OpenTarget open) {
     const Vec2 beside = icon.contentSize().at(1.f, 0.5f);
-    const bool showsCount = open == MissionStrip::OpenTarget::ShowsCount;
     if (mission.countText.empty()) {
-        const SpriteFrame check = showsCount ? mission.check : SpriteFrame::named("mark_play_check0009.png");
-        place(icon, spriteOf(check), beside + Vec2{20.f, -6.f});
-    } else if (showsCount) {
+        place(icon, spriteOf(mission.check), beside + Vec2{20.f, -6.f});
+    } else if (open == MissionStrip::OpenTarget::ShowsCount) {
         addLabel(icon, mission.countText, beside + Vec2{20.f, 0.f}, kCountLook);
     } else {
         addFrame(icon, "ico_x.png", beside + Vec2{23.f, -6.f});

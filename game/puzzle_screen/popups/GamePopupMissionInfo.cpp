@@ -25,6 +25,7 @@ constexpr FlatFrameStyle kBand{.size = {3000.f, 154.f},
                                .innerMargin = {0.f, 20.f},
                                .rounded = false};
 constexpr Color kHardBandColor{208, 71, 65};
+constexpr Color kMissionBoxTint{53, 137, 210};
 
 constexpr float kAppearDelay = 0.7f;
 constexpr float kRiseSeconds = 1.f;
@@ -54,7 +55,7 @@ bool hasStartItems() {
            player.isBoosterChosen(3);
 }
 
-void beginPlay(PuzzlePlay& board) {
+void startWithoutLesson(PuzzlePlay& board) {
     board.setbIsPlayGame(!hasStartItems());
     gameRoot().rootNode().run(after(0.f, whileAlive(board, [&board] {
                                         board.CreateAction2_End();
@@ -65,8 +66,10 @@ void beginPlay(PuzzlePlay& board) {
 
 void handOver(PuzzlePlay& board) {
     if (gameRoot().isTutoBlock()) return popups().fnGamePopupTutorial();
-    if (const auto lesson = lessonDueOn(board.getMapIndex())) return guides().fnGuideSetting(*lesson);
-    beginPlay(board);
+    const auto lesson = lessonDueOn(board.getMapIndex());
+    if (lesson) guides().fnGuideSetting(*lesson);
+    // A lesson starts the stage itself, so one that was refused would leave the player waiting for ever.
+    if (!lesson || guides().getGuideIndex() == eGUIDE_KIND_NONE) startWithoutLesson(board);
 }
 
 }  // namespace
@@ -83,6 +86,7 @@ void GamePopupMissionInfo::fnInit() {
 void GamePopupMissionInfo::Init_MissionInfo() {
     missionBox_ =
         place(*PopupInBG, make<MissionStrip>("popup_bg_02.png", Size{504.f, 110.f}), PopupInBG->contentSize().centre());
+    missionBox_->setColor(kMissionBoxTint);
     if (const MapDataLight* header = CMapParser::getShareMapParser().MapDataHeader()) {
         missionBox_->showTargets(*header, MissionStrip::Listing::Notice);
     }

@@ -135,8 +135,7 @@ void GamePopupStartInfo::setting_MissionInfo() {
 }
 
 void GamePopupStartInfo::announceLastStagePassed(Node& strip) {
-    addLabel(strip, textOf(text_id::kStageComingSoon), strip.contentSize().centre(),
-             {.size = 40.f, .color = kMessageColor});
+    addLabel(strip, textOf(text_id::kStageComingSoon), strip.contentSize().centre(), {.size = 40.f});
     for (Button* button : {OKBtn, ADSBtn}) {
         if (!button) continue;
         button->setEnabled(false);

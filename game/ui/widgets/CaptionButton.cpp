@@ -1,5 +1,7 @@
 #include "game/ui/widgets/CaptionButton.h"
 
+#include <algorithm>
+
 #include "game/ui/Layout.h"
 
 namespace shoalkin {
@@ -84,9 +86,14 @@ CaptionParts addPricedCaption(Button& button, std::string_view text, std::string
     const Ref<Sprite> jewel = GameImageMgr::fnCreateImgAtCash("goods_01.png");
     if (!jewel) return {};
     scaleToWidth(*jewel, kJewelWidth);
-    CaptionParts parts = addIconAndCaption(button, jewel, text, style, kPriceRow);
-    parts.count = &addLabel(*jewel, price, jewel->contentSize().centre() + Vec2{2.f, 0.f}, kPriceLook);
-    parts.count->setScale(1.f / jewel->scale());
+    Label& count = addLabel(*jewel, price, jewel->contentSize().centre() + Vec2{2.f, 0.f}, kPriceLook);
+    count.setScale(1.f / jewel->scale());
+
+    // A long price reaches past the jewel, and the caption makes way for it.
+    IconRow row = kPriceRow;
+    row.gap = std::max(row.gap, count.width() - kJewelWidth / 2 + 4.f);
+    CaptionParts parts = addIconAndCaption(button, jewel, text, style, row);
+    parts.count = &count;
     return parts;
 }
 

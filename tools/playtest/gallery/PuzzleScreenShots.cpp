@@ -129,6 +129,7 @@ const Shots kShots{
     {"puzzle-hud-flights", inLevel(kPlainStage, flyToHud), 0.7},
     {"puzzle-options", inLevel(kPlainStage, [] { uiMgr().getUIOptions()->setShow_InGameOptionUI(true); })},
     {"puzzle-notice", [](Scenario& game) { enterLevel(game, kPlainStage); }, 2.8},
+    {"puzzle-notice-start", [](Scenario& game) { enterLevel(game, kPlainStage); }, 1.9},
     {"puzzle-start-first", overAquarium([] { popups().fnGamePopupStartInfo(); }), 2},
     {"puzzle-start-boosters", beforeStage(kLateStage, chooseBooster), 2},
     {"puzzle-start-gift", showBoosterGift, 2},

@@ -16,10 +16,6 @@ protected:
         for (int feature = 0; feature < kFeatureCount; ++feature)
             userData().finishLesson(static_cast<Feature>(feature));
         changeToPuzzle();
-        // PENDING: the board's start does these three itself.
-        runState().setPreHeartCount(hearts);
-        userData().fnSaveToFileHeartCount(hearts - 1);
-        userData().fnUpdate_HeartCount();
         wait(kIntroSeconds);
     }
 
