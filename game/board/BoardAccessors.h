@@ -10,7 +10,9 @@ public:
     BoardState& state() { return state_; }
     const BoardState& state() const { return state_; }
 
-    int getBlockCount(ENUM_BLOCK_TYPE kind, ENUM_SPECIAL_BLOCK_TYPE special = SPECIAL_BLOCK_TYPE_NONE) const { return state_.getBlockCount(kind, special); }
+    int getBlockCount(ENUM_BLOCK_TYPE kind, ENUM_SPECIAL_BLOCK_TYPE special = SPECIAL_BLOCK_TYPE_NONE) const {
+        return state_.getBlockCount(kind, special);
+    }
     int getIceBlockCount(ENUM_OBJECT_ICE kind) const { return state_.getIceBlockCount(kind); }
     int getUseBlockCount() const { return state_.getUseBlockCount(); }
     int getStatueCount(int sizeKind) const { return state_.getStatueCount(sizeKind); }

@@ -134,8 +134,8 @@ float BoardBuilder::SubMap_ChangeAction() {
     for (Cell cell : kAllCells) {
         if (!state_[cell].BlockSprite) continue;
         const float start = static_cast<float>(cell.x + cell.y) * kWaveStep;
-        state_[cell].BlockSprite->run(
-            sequence(delay(start), spawn(fadeOut(kWaveFadeSeconds), sequence(scaleTo(0.1f, 0.6f), scaleTo(0.4f, 0.f)))));
+        state_[cell].BlockSprite->run(sequence(
+            delay(start), spawn(fadeOut(kWaveFadeSeconds), sequence(scaleTo(0.1f, 0.6f), scaleTo(0.4f, 0.f)))));
         lastStart = std::max(lastStart, start);
     }
     return lastStart + kWaveFadeSeconds;

@@ -145,7 +145,8 @@ void BoardScenery::CreateObjectOutGate_Image() {
     removeAll(OutGateSprites);
     if (!board_.area()) return;
     for (Cell cell : board_.area()->BoxPointList) {
-        OutGateSprites.push_back(addSprite(board_.blockParent(), "map_bottom_mission.png", state_.CellPos[cell], kExitMarkZ));
+        OutGateSprites.push_back(
+            addSprite(board_.blockParent(), "map_bottom_mission.png", state_.CellPos[cell], kExitMarkZ));
     }
 }
 
@@ -155,7 +156,9 @@ void BoardScenery::hide() {
     }
 }
 
-std::vector<Ref<Node>> BoardScenery::releaseFloor() { return std::exchange(MapTileSprites, {}); }
+std::vector<Ref<Node>> BoardScenery::releaseFloor() {
+    return std::exchange(MapTileSprites, {});
+}
 
 std::vector<Ref<Node>> BoardScenery::releaseAll() {
     removeAll(StartPointSprites);

@@ -19,7 +19,9 @@ constexpr float kBlastsAfterStreaks = 1.5f;
 constexpr float kBlastSpacing = 0.05f;
 constexpr float kFallAfterBlasts = 0.3f;
 
-MakeCode drawMakeCode(MakeCode last) { return static_cast<MakeCode>(rng().between(1, static_cast<int>(last))); }
+MakeCode drawMakeCode(MakeCode last) {
+    return static_cast<MakeCode>(rng().between(1, static_cast<int>(last)));
+}
 
 std::array<int, kBoardSize> shuffledLines() {
     std::array<int, kBoardSize> order;
@@ -28,7 +30,9 @@ std::array<int, kBoardSize> shuffledLines() {
     return order;
 }
 
-bool isOnlyReserved(const BlockType& block) { return block.SpecialType == SPECIAL_BLOCK_TYPE_RESERVED; }
+bool isOnlyReserved(const BlockType& block) {
+    return block.SpecialType == SPECIAL_BLOCK_TYPE_RESERVED;
+}
 
 }  // namespace
 

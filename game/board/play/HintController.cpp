@@ -104,6 +104,8 @@ void HintController::setting_tuto_block_bright() {
     }
 }
 
-void HintController::setting_tuto_block_bright_Off() { removeAll(highlights_); }
+void HintController::setting_tuto_block_bright_Off() {
+    removeAll(highlights_);
+}
 
 }  // namespace shoalkin

@@ -10,7 +10,9 @@ inline constexpr int kHammerItem = 1;
 inline constexpr int kCrossItem = 2;
 inline constexpr int kWandItem = 3;
 
-constexpr bool isInLevelItem(int item) { return item >= kHammerItem && item <= kWandItem; }
+constexpr bool isInLevelItem(int item) {
+    return item >= kHammerItem && item <= kWandItem;
+}
 
 class ItemAiming : public PlayPart {
 public:

@@ -34,7 +34,8 @@ void PlayOn::Change_BlockToSpecial(int colour, int kind, Cell cell) {
     const Vec2 place = block.BlockSprite->position();
     ctx_.remover.discardSprite(cell);
     if (kind == kRainbowGift) {
-        block.BlockSprite = addSpecialSprite(board_.blockParent(), SPECIAL_BLOCK_TYPE_EQUAL, place, ctx_.traits.layout.glintWait);
+        block.BlockSprite =
+            addSpecialSprite(board_.blockParent(), SPECIAL_BLOCK_TYPE_EQUAL, place, ctx_.traits.layout.glintWait);
         block.BlockKind = kindOf(colour);
         block.SpecialType = SPECIAL_BLOCK_TYPE_EQUAL;
     } else {
@@ -48,7 +49,8 @@ Sprite& PlayOn::addBomb(int colour, Vec2 place, bool blinking) {
     Sprite& bomb = addSprite(board_.blockParent(), stringf("block_bomb000%d.png", colour), place, block_z::kBlock);
     bomb.setScale(kBlockScale);
     if (blinking) {
-        addSpriteAtCentre(bomb, "eff_block_bomb.png", 1).run(forever(sequence(show(), delay(0.2f), hide(), delay(0.2f))));
+        addSpriteAtCentre(bomb, "eff_block_bomb.png", 1)
+            .run(forever(sequence(show(), delay(0.2f), hide(), delay(0.2f))));
     }
     return bomb;
 }

@@ -26,8 +26,8 @@ struct PlayParts {
     BoardContext& shared;
     PlayHost& host;
 
-    PlayContext context{shared, host, intro, input, itemAiming, swapOutcome, hints, shuffler, turnEnd, ending, endBonus,
-        quickFinish, playOn, boosters, bubbleGun, missiles, startItems};
+    PlayContext context{shared, host,     intro,       input,  itemAiming, swapOutcome, hints,    shuffler,  turnEnd,
+                        ending, endBonus, quickFinish, playOn, boosters,   bubbleGun,   missiles, startItems};
 
     StageIntro intro{context};
     BoardInput input{context};

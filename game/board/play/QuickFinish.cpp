@@ -19,8 +19,11 @@ constexpr int kSkipPromptText = 89;
 void QuickFinish::addSkipLabel() {
     const BoardResources& resources = BoardResources::getShareBoardResources();
     const char* prompt = resources.getText_at_Index(kSkipPromptText);
-    const TextStyle style{.font = resources.getBold_Font(), .size = 40.f, .box = {650.f, 150.f},
-                          .horizontal = HAlign::Centre, .vertical = VAlign::Centre};
+    const TextStyle style{.font = resources.getBold_Font(),
+                          .size = 40.f,
+                          .box = {650.f, 150.f},
+                          .horizontal = HAlign::Centre,
+                          .vertical = VAlign::Centre};
     Label& label = board_.add<Label>(prompt ? prompt : "", style);
     label.setName("SkipLabel");
     label.setLocalZ(1001);

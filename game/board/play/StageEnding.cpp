@@ -85,7 +85,8 @@ void StageEnding::Action_AquaSplash() {
 void StageEnding::Set_CompleteAnimation() {
     const Vec2 place = board_.toLocal(view().visibleRect().centre() + Vec2{0.f, 30.f});
     SpineManager::getShareSpineManager()
-        .MakeSpine_Delay("spine/complete/", "complete", board_, {.position = place, .timeScale = 1.5f, .animation = "normal"})
+        .MakeSpine_Delay("spine/complete/", "complete", board_,
+                         {.position = place, .timeScale = 1.5f, .animation = "normal"})
         .setGlobalZ(4000.f);
 }
 
@@ -97,7 +98,9 @@ void StageEnding::fireSpecialsOrFinish() {
     if (board_.getMoveCount() <= 0) finish(false);
 }
 
-void StageEnding::noteMovesLeft() { EndMoveCount = board_.getMoveCount(); }
+void StageEnding::noteMovesLeft() {
+    EndMoveCount = board_.getMoveCount();
+}
 
 void StageEnding::finish(bool skipped) {
     const auto& uses = state_.counters.UseItemCount;
