@@ -78,7 +78,8 @@ void GamePopupAchievementItem::addBar() {
     bar_->setColor({254, 183, 81});
 
     const Rect shown = track.boundingBox();
-    progress_ = &addLabel(*row_, "", shown.centre(), {.size = 0.85f * shown.size.height, .outline = Color{84, 72, 72}});
+    progress_ = &addLabel(*row_, "", shown.centre(),
+                          {.size = 0.85f * shown.size.height, .outline = Color{110, 92, 84}, .outlineWidth = 1.5f});
 }
 
 void GamePopupAchievementItem::addClaimButton() {

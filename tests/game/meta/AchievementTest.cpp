@@ -16,7 +16,8 @@ protected:
         table("aquarium_achievement", {rows});
         setClears(25);
         arrive();
-        open(ePOPUP_NUMBER_ACHIEVEMENT);
+        tapPicture("ico_achievement.png");
+        wait(1);
     }
 
     Button& collectAll() { return dynamic_cast<Button&>(find(Query::name("collect-all"))); }

@@ -1,5 +1,5 @@
 #include "game/core/user/GameUserData.h"
-#include "tests/game/core/app/BlankPopups.h"
+#include "game/ui/GamePopupMgr.h"
 #include "tests/support/ReturningPlayerTest.h"
 
 namespace shoalkin {
@@ -11,9 +11,7 @@ class AquariumEntryTest : public ReturningPlayerTest {
 protected:
     void arrive() {
         if (isRunning()) quit();
-        launch();
-        useBlankPopups({ePOPUP_NUMBER_ATTENDANCE});
-        waitForState(eGAME_STATE_AQUARIUM);
+        launchToAquarium();
     }
 };
 
@@ -21,15 +19,15 @@ TEST_F(AquariumEntryTest, GivesTheAttendanceGiftOnceADayFromTenClearsOn) {
     setClears(9);
     clock().advance(kDay);
     arrive();
-    EXPECT_EQ(topPopup(), ePOPUP_NUMBER_NONE);
+    EXPECT_EQ(popups().fnGetTopPopupKind(), ePOPUP_NUMBER_NONE);
 
     setClears(10);
     arrive();
-    EXPECT_EQ(topPopup(), ePOPUP_NUMBER_ATTENDANCE);
+    EXPECT_EQ(popups().fnGetTopPopupKind(), ePOPUP_NUMBER_ATTENDANCE);
     EXPECT_EQ(store().getInt("AttenceGift"), 2);
 
     arrive();
-    EXPECT_EQ(topPopup(), ePOPUP_NUMBER_NONE);
+    EXPECT_EQ(popups().fnGetTopPopupKind(), ePOPUP_NUMBER_NONE);
     EXPECT_EQ(store().getInt("AttenceGift"), 2);
 }
 
@@ -45,9 +43,9 @@ TEST_F(AquariumEntryTest, TheFirstGiftFollowsTheTenthClearOnceItsRewardsHaveLand
 
     wait(runState().getWaitResultJewAction() - 0.1);
     EXPECT_TRUE(gameRoot().rootNode().hasAction(kDelayedAttendanceTag));
-    EXPECT_EQ(topPopup(), ePOPUP_NUMBER_NONE);
+    EXPECT_EQ(popups().fnGetTopPopupKind(), ePOPUP_NUMBER_NONE);
     wait(0.2);
-    EXPECT_EQ(topPopup(), ePOPUP_NUMBER_ATTENDANCE);
+    EXPECT_EQ(popups().fnGetTopPopupKind(), ePOPUP_NUMBER_ATTENDANCE);
 }
 
 TEST_F(AquariumEntryTest, NothingIsOfferedDuringTheTutorial) {
@@ -55,7 +53,7 @@ TEST_F(AquariumEntryTest, NothingIsOfferedDuringTheTutorial) {
     store().setInt("AttenceGift", 0);
     setClears(10);
     arrive();
-    EXPECT_EQ(topPopup(), ePOPUP_NUMBER_NONE);
+    EXPECT_EQ(popups().fnGetTopPopupKind(), ePOPUP_NUMBER_NONE);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/game/core/app/BlankPopups.h"
+#include "game/ui/GamePopupMgr.h"
 #include "tests/support/ReturningPlayerTest.h"
 
 namespace shoalkin {
@@ -8,10 +8,7 @@ constexpr Vec2 kOpenWater{640.f, 420.f};
 
 class AquariumInputTest : public ReturningPlayerTest {
 protected:
-    void arrive() {
-        launchToAquarium();
-        useBlankPopups({ePOPUP_NUMBER_EXIT});
-    }
+    void arrive() { launchToAquarium(); }
 };
 
 TEST_F(AquariumInputTest, TheBackKeyClosesAPopupBeforeItAsksToQuit) {
@@ -20,16 +17,16 @@ TEST_F(AquariumInputTest, TheBackKeyClosesAPopupBeforeItAsksToQuit) {
     wait(1);
     pressBack();
     wait(1);
-    EXPECT_EQ(topPopup(), ePOPUP_NUMBER_NONE);
+    EXPECT_EQ(popups().fnGetTopPopupKind(), ePOPUP_NUMBER_NONE);
     pressBack();
-    EXPECT_EQ(topPopup(), ePOPUP_NUMBER_EXIT);
+    EXPECT_EQ(popups().fnGetTopPopupKind(), ePOPUP_NUMBER_EXIT);
 }
 
 TEST_F(AquariumInputTest, TheBackKeyDoesNotQuitTheTutorial) {
     store().setInt("Tutorial", 0);
     arrive();
     pressBack();
-    EXPECT_NE(topPopup(), ePOPUP_NUMBER_EXIT);
+    EXPECT_NE(popups().fnGetTopPopupKind(), ePOPUP_NUMBER_EXIT);
 }
 
 TEST_F(AquariumInputTest, ATouchOutsideAPopupClosesIt) {
