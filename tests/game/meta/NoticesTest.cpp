@@ -1,4 +1,3 @@
-#include "game/ui/Makers.h"
 #include "tests/game/meta/MetaTest.h"
 
 namespace shoalkin {
@@ -109,11 +108,10 @@ TEST_F(NoticesTest, NewsLeadsToThePageThatItIsAbout) {
     for (const int type : {1, 2, 3}) {
         table("news", {kNewsHeader, std::to_string(type) + ",2031,ico_fish.png,1,1"});
         arrive();
-        registerPopup<GamePopupBase>(ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST);
         open(ePOPUP_NUMBER_NEWS);
         tapText("Go");
         ASSERT_THAT(popups().openPopups(), ElementsAre(ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST));
-        EXPECT_EQ(popups().find(top())->args<CreatureListArgs>().scrollTo->tab, type);
+        EXPECT_EQ(popups().get_Current_CreatureListType(), type - 1);
     }
 }
 
