@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleSwarm.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -20,8 +21,12 @@ void ParticleSwarm::advance(const ParticleDefinition& definition, float seconds,
     const bool endless = definition.duration < 0.f;
     birthsDue_ +=
         birthRate(definition) * (endless ? seconds : std::clamp(definition.duration - elapsed_, 0.f, seconds));
-    for (; birthsDue_ >= 1.f && std::ssize(particles_) < definition.count; birthsDue_ -= 1.f) {
-        particles_.emplace_back(definition, birthplace, random);
+    // A frame's births are strung along the way that the emitter has come, so that a fast one leaves no gaps.
+    const Vec2 before = std::exchange(lastBirthplace_, birthplace).value_or(birthplace);
+    const int births = std::min(static_cast<int>(birthsDue_), definition.count - static_cast<int>(particles_.size()));
+    for (int toCome = births - 1; toCome >= 0; --toCome, birthsDue_ -= 1.f) {
+        const float behind = static_cast<float>(toCome) / static_cast<float>(births);
+        particles_.emplace_back(definition, lerp(birthplace, before, behind), random);
     }
     // Births for which there was no room are not made up for later.
     birthsDue_ = std::min(birthsDue_, 1.f);

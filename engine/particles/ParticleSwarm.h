@@ -21,6 +21,7 @@ private:
     bool emitting_ = true;
     float elapsed_ = 0.f;
     // Starts at one, so that even the briefest or slowest emitter shows something at once.
+    std::optional<Vec2> lastBirthplace_;
     float birthsDue_ = 1.f;
 };
 

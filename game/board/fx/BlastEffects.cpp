@@ -62,7 +62,7 @@ void launchRockets(Node& board, Vec2 at, LineAxis axis, float wait) {
         if (row.axis != axis) continue;
         Sprite& rocket = addSprite(board, row.frame, at + row.heading * 10.f, kOverBoardZ);
         rocket.setScale(0.5f);
-        addParticles(rocket, kRocketTrailFile, rocket.contentSize().centre() - row.heading * 20.f, 1);
+        addParticles(rocket, kRocketTrailFile, rocket.contentSize().centre() - row.heading * 20.f, -1);
         rocket.run(sequence(delay(wait), stretch(0.2f, 0.2f, 0.6f), stretch(0.1f, 0.7f, 0.4f),
                             moveTo(0.9f, at + row.heading * row.reach * board.scale()), delay(0.5f), removeSelf()));
     }

@@ -19,9 +19,6 @@ public:
     // Cleans one cell that a sweep passes.
     void Check_Fill_Infection_Object(Cell cell, LineAxis axis);
 
-    // The HUD calls this for the icon of a cleaning target, which needs no effect.
-    static void Make_GoodInfection_Effect(Node& /*icon*/) {}
-
 private:
     bool mayClean(Cell cell) const { return state_.IsFillInfectionMission && state_.onBoard(cell); }
     bool touchesCleaned(const std::vector<Cell>& cells) const;

@@ -37,6 +37,8 @@ struct Combinations::Conversion {
 
 void Combinations::fire(Combination combination, Cell from, Cell to) {
     const Swap swap{from, to};
+    // Keeps the first sweep that reaches an edge from starting the fall under the others.
+    state_.IsEqualCrashAction = true;
     switch (combination) {
         case Combination::None: return;
         case Combination::RainbowRainbow: return CrashAction_Equal_Equal(swap);
@@ -66,7 +68,6 @@ void Combinations::finish(Swap swap, float seconds) {
 
 void Combinations::CrashAction_Equal_Equal(Swap swap) {
     timeline_.cancelRestartAt(16);
-    state_.IsEqualCrashAction = true;
     state_.counters.BreakSpecialFiveCrash += 2;
     CrashAction_Equal_Equal_infectionAction(swap.to);
 }
@@ -101,7 +102,6 @@ void Combinations::CrashAction_Square_Equal(Swap swap) {
 
 void Combinations::convertColour(Swap swap, const Conversion& conversion) {
     timeline_.cancelRestartAt(conversion.startLogPoint);
-    state_.IsEqualCrashAction = true;
     ++state_.counters.BreakSpecialFiveCrash;
 
     const Cell rainbow = rainbowOf(swap);

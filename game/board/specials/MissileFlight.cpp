@@ -21,7 +21,10 @@ Sprite& addMissileSprite(Node& board, const MissileInfo& missile, float launchDe
     Sprite& sprite = addSprite(board, specialFrame(SPECIAL_BLOCK_TYPE_SQUARE), missile.Position, kOverBoardZ + 1);
     sprite.setScale(kBlockScale);
     sprite.setRotation(missile.Angle);
-    addParticles(sprite, kRocketTrailFile, {sprite.width() / 2, 0.f}, 1000).setGlobalZ(999.f);
+    Particles& trail = addParticles(sprite, kRocketTrailFile, {sprite.width() / 2, 0.f}, 1000);
+    trail.setGlobalZ(999.f);
+    // At a rocket's full size, the trails of a shoal would hide the board.
+    trail.setScale(0.55f);
 
     Action windUp = delay(launchDelay);
     if (missile.CrashType == MissileBlast::None) {
@@ -100,6 +103,7 @@ BigBlockInfo* MissileFlight::getBigBlockInfo_at_MapPos_for_Missile(Cell cell) {
 
 void MissileFlight::land(const MissileInfo& missile) {
     if (!missile.Target) return timeline_.postponeRestart(0.f);
+    addParticles(board_, "Particles/rocket_bomb.plist", missile.TargetPos, kOverBoardZ);
     switch (missile.CrashType) {
         case MissileBlast::None: return Remove_Block_at_BubbleGun_Fish(*missile.Target);
         case MissileBlast::Row: return Remove_Block_at_BubbleGun_Width(*missile.Target);

@@ -37,8 +37,6 @@ bool SpecialFiring::SpecialBlock_Crash(Cell cell, float delay) {
 }
 
 void SpecialFiring::Make_Use_Item_Effect(Cell cell) {
-    // A fresh special is spared one blast, but never the player's own tap.
-    state_[cell].IsSkipCrash = false;
     addParticles(board_, "Particles/Use_Item_Touch.plist", state_.CellPos[cell], 1000);
     const bool bomb = state_[cell].SpecialType == SPECIAL_BLOCK_TYPE_BOOM;
     if (bomb) {

@@ -32,6 +32,17 @@ TEST_F(ParticlesTest, AnEndlessEmitterKeepsToItsCountUntilStoppedAndCanStartAgai
     EXPECT_EQ(fountain.living().size(), 5u);
 }
 
+TEST_F(ParticlesTest, AFastEmitterLeavesAnEvenTrail) {
+    Particles& trail = scene->add<Particles>(ParticleDefinition{.count = 100, .rate = 241.f});
+    frames(1);
+    const std::size_t atRest = trail.living().size();
+    trail.setPositionX(100.f);
+    frames(1);
+    ASSERT_EQ(trail.living().size(), atRest + 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(trail.living()[atRest + i].birthplace().x, 25.f * static_cast<float>(i + 1));
+}
+
 TEST_F(ParticlesTest, EmittingLeavesTheGamesChanceAlone) {
     Random untouched = rng();
     scene->add<Particles>(ParticleDefinition{.count = 50, .speed = {10.f, 5.f}});

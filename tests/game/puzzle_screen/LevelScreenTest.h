@@ -11,8 +11,8 @@
 #include "game/ui/GameUIMgr.h"
 #include "game/ui/Makers.h"
 #include "tests/support/ReturningPlayerTest.h"
-#include "tools/bake/stages/MapFiles.h"
 #include "tools/playtest/bots/BoardMoves.h"
+#include "tools/playtest/bots/DrawnStage.h"
 #include "tools/playtest/bots/Invariants.h"
 
 namespace shoalkin {
@@ -43,10 +43,7 @@ protected:
         std::string text = "moves " + std::to_string(kMoves) + "\ncolours 5\nstars 100 200 300\n" + targets +
                            "\nblocks\n" + topRow + "\n";
         for (int row = 1; row < 9; ++row) text += ". . . . . . . . .\n";
-        for (const auto& [path, bytes] :
-             bake::mapFiles(bake::readStage({"test.stage", "test.stage", text}), {number})) {
-            assets().substitute(path, bytes);
-        }
+        playtest::substituteStage(*this, number, text);
         setClears(number - 1);
     }
 
