@@ -34,11 +34,10 @@ void MatchResolver::MatchCheck_Normal(Cell from, Cell to) {
     bool specialFired = active && board_.fireSwapped(swappedSpecial);
 
     active |= scanBoard() > 0;
-    for (Cell cell : kAllCells) {
-        if (!isMarked(cell)) continue;
+    takeMarked([&](Cell cell) {
         specialFired |= board_.removeMarked(cell);
         active = true;
-    }
+    });
 
     // The first swap after a shuffle gets no feedback and is never taken back.
     const bool firstAfterShuffle = std::exchange(state_.ShuffleDoneFlag, false);
@@ -89,8 +88,14 @@ bool MatchResolver::Check_Block_for_Square(Cell corner) {
     return square && board_.commitShape(*square);
 }
 
-bool MatchResolver::isMarked(Cell cell) const {
-    return state_.BlockMatchChecked[cell] && state_.UseBlock[cell] && !state_[cell].empty();
+// A mark that outlived its block would take whatever comes to stand there, should the player swap before the fall
+// restarts. A restart in the middle of the pass wipes the marks too, hence the copy.
+void MatchResolver::takeMarked(const std::function<void(Cell)>& remove) {
+    const Grid<bool> marked = state_.BlockMatchChecked;
+    for (Cell cell : kAllCells) {
+        if (marked[cell] && state_.UseBlock[cell] && !state_[cell].empty()) remove(cell);
+    }
+    state_.init_BlockMatchChecked();
 }
 
 bool MatchResolver::commitShape(const MatchShape& shape) {

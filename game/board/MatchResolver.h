@@ -3,6 +3,7 @@
 // run is only marked, so that a square may still claim its cells, and is removed afterwards.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/board/BoardContext.h"
@@ -21,8 +22,8 @@ public:
     int scanBoard();
     bool Check_Block(Cell start);
     bool Check_Block_for_Square(Cell corner);
-    // Whether the scan has left the cell to be removed.
-    bool isMarked(Cell cell) const;
+    // Hands each block that the scan has left to be removed to `remove`, and wipes the marks.
+    void takeMarked(const std::function<void(Cell)>& remove);
 
     // What the board's hooks of the same names do on a stage.
     bool commitShape(const MatchShape& shape);

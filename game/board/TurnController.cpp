@@ -39,13 +39,12 @@ bool TurnController::resolveCascade() {
     state_.ComboCount += specialsMade;
 
     int removed = 0;
-    for (Cell cell : kAllCells) {
-        if (!ctx_.matches.isMarked(cell)) continue;
+    ctx_.matches.takeMarked([&](Cell cell) {
         board_.removeMarked(cell);
-        if (++removed % kBlocksPerBonus != 0) continue;
+        if (++removed % kBlocksPerBonus != 0) return;
         state_.BlockScore += kBlockScoreStep;
         ++state_.ComboCount;
-    }
+    });
     return specialsMade > 0 || removed > 0;
 }
 

@@ -80,6 +80,23 @@ TEST_F(MatchingTest, ASwapWhoseRunIsLockedIsTakenBackAtNoCost) {
     EXPECT_FALSE(outside().isBusy());
 }
 
+TEST_F(MatchingTest, ABlockWhoseWebAMatchBrokeIsNotTakenByTheNextSwap) {
+    play({.blocks = "1 1 2 1 . 3 3 2 3", .top = "web", .at = {0, 8}});
+    swapAndMatch({3, 8}, {2, 8});
+    swapAndMatch({8, 8}, {7, 8});
+    EXPECT_EQ(board().getUserMoveCount(), 2);
+    EXPECT_EQ(block(0, 8).BlockKind, BLOCK_TYPE_COLOR_1);
+}
+
+TEST_F(MatchingTest, AMatchMadeDuringAFallSparesTheBlocksThatDropIntoItsCells) {
+    play({.blocks = "2 3 2 . .\n1 1 2 1 _\n. . . . _", .at = {4, 6}});
+    board().BlockMove_EmptyPos();
+    swap({7, 7}, {6, 7});
+    settle();
+    EXPECT_EQ(board().getScore(), 30);
+    EXPECT_EQ(block(5, 7).BlockKind, BLOCK_TYPE_COLOR_3);
+}
+
 TEST_F(MatchingTest, AFallThatMakesAMatchCascadesAtAHigherScore) {
     play({.blocks = ". 2 2 . .\n2 1 1 3 1", .at = {1, 7}});
     swap({5, 7}, {4, 7});
