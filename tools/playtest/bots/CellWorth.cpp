@@ -21,6 +21,8 @@ constexpr float kAnyInfection = 12.f;
 constexpr float kPerRowAbove = 0.15f;
 // The part of a cell's worth that goes to a hit on what keeps a match from reaching it.
 constexpr float kClearingTheWay = 0.7f;
+// Coins are a bonus and decide no stage, so they only tip the balance.
+constexpr float kCoinShare = 0.1f;
 constexpr int kNoWayOut = 30;
 
 // The target that counts the kind.
@@ -101,6 +103,7 @@ void CellWorth::weighTargets(const PuzzlePlay& board) {
         const bool counted = isColourMission(type) && goal > 0;
         need_[type] = counted ? 0.5f + static_cast<float>(shortfall) / static_cast<float>(goal) : 1.f;
     }
+    need_[eMISSION_TYPE_COIN] *= kCoinShare;
     dropNeed_ = std::max({need(eMISSION_TYPE_DROP_1), need(eMISSION_TYPE_DROP_2), need(eMISSION_TYPE_DROP_3)});
 }
 

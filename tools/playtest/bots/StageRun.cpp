@@ -38,10 +38,10 @@ public:
     Attempt(Session& game, std::unique_ptr<Seat> seat, Bot bot, std::uint64_t seed)
         : game_(game), seat_(std::move(seat)), board_(seat_->board()), bot_(bot), whim_(~seed) {}
 
-    StageReport play() {
+    StageReport play(Ending ending = Ending::Watched) {
         StageReport report;
         try {
-            report.end = playToTheEnd();
+            report.end = playToTheEnd(ending);
         } catch (const Failure& failure) {
             std::snprintf(report.problem, sizeof report.problem, "after move %d: %s", movesUsed_, failure.what());
         }
@@ -52,10 +52,10 @@ public:
     }
 
 private:
-    End playToTheEnd() {
+    End playToTheEnd(Ending ending) {
         for (int turn = 0; turn < kMostTurns; ++turn) {
             waitForRest();
-            if (board_.getIsMakeEnding()) return watchEnding();
+            if (board_.getIsMakeEnding()) return ending == Ending::Watched ? watchEnding() : End::Won;
             if (seat_->hasFailed()) return End::Lost;
             checkRest();
             if (bot_ != Bot::Impatient) {
@@ -163,9 +163,9 @@ private:
 
 }  // namespace
 
-StageReport playStage(Session& game, const LoneStage& stage, Bot bot, std::uint64_t seed) {
+StageReport playStage(Session& game, const LoneStage& stage, Bot bot, std::uint64_t seed, Ending ending) {
     reset(game, seed);
-    return Attempt(game, sitAlone(game, stage), bot, seed).play();
+    return Attempt(game, sitAlone(game, stage), bot, seed).play(ending);
 }
 
 StageReport playStageInGame(Session& game, int stage, Bot bot, std::uint64_t seed) {

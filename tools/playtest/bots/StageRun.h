@@ -16,6 +16,9 @@ enum class Bot {
     Impatient,  // touches anywhere in mid-cascade, uses items, skips the ending and may leave at any moment
 };
 
+// The bonus after a win takes long to play, and changes only the score.
+enum class Ending { Watched, Skipped };
+
 struct StageReport {
     enum class End { Won, Lost, Left, Broken };
 
@@ -30,7 +33,8 @@ struct StageReport {
 };
 
 // Starts the session afresh, and leaves it running as the attempt ended. The same seed gives the same report.
-StageReport playStage(Session& game, const LoneStage& stage, Bot bot, std::uint64_t seed);
+StageReport playStage(Session& game, const LoneStage& stage, Bot bot, std::uint64_t seed,
+                      Ending ending = Ending::Watched);
 
 // The same for one of the game's own stages, played in the whole game.
 StageReport playStageInGame(Session& game, int stage, Bot bot, std::uint64_t seed);

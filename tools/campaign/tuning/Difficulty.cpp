@@ -1,0 +1,27 @@
+#include "tools/campaign/tuning/Difficulty.h"
+
+#include "game/core/services/BoardResources.h"
+
+namespace campaign {
+namespace {
+
+constexpr int kLastEasyStage = 10;
+constexpr Band kEasy{90, 99, 100};
+constexpr Band kHard{20, 33, 45};
+constexpr Band kIntroduction{45, 80, 90};
+// By the stage number's last digit.
+constexpr int kAims[] = {66, 79, 77, 73, 70, 64, 77, 73, 69, 65};
+constexpr int kStagesPerPercent = 80;
+// Until here the player is still being shown the items and boosters.
+constexpr int kLastGentleStage = 19;
+
+}  // namespace
+
+Band bandOf(int stage, bool hard) {
+    if (stage <= kLastEasyStage) return kEasy;
+    if (hard) return kHard;
+    if (stage <= kLastGentleStage || shoalkin::BoardResources::introducesElement(stage)) return kIntroduction;
+    return {kIntroduction.least, kAims[stage % 10] - stage / kStagesPerPercent, kIntroduction.most};
+}
+
+}  // namespace campaign
