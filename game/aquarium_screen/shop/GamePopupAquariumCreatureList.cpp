@@ -72,6 +72,7 @@ void GamePopupAquariumCreatureList::fnInit() {
         ListView* list =
             fnCreateScroll(PopupInBG, {.direction = Axis::Horizontal, .inset = {20.f, 0.f}}, {.raisedBy = 1.f});
         list->setScrollBar({.autoHide = false, .color = {191, 191, 191}});
+        list->setLocalZ(1);
         ScrollViews[index] = pages_[index].list = list;
     }
 
@@ -158,10 +159,10 @@ void GamePopupAquariumCreatureList::Init_DecoPage() {
     }
 }
 
-// In the panel's own colour, it rounds off the cards where they scroll out of sight.
+// It lies under the lists, or it would cut through the red dots of the upper row.
 void GamePopupAquariumCreatureList::Init_UpperRound() {
-    if (Node* mask = addOutline(*PopupInBG, kFrameSize - Size{27.f, 50.f}, kListPanelColor))
-        mask->setPositionY(mask->position().y + 7.f);
+    if (Node* well = addOutline(*PopupInBG, kFrameSize - Size{27.f, 50.f}, kListPanelColor))
+        well->setPositionY(well->position().y + 7.f);
 }
 
 void GamePopupAquariumCreatureList::fnUpdate() {
