@@ -1,6 +1,7 @@
 // Stand-ins for what lies above the UI layer. Each does nothing but note, in words, the calls that tests ask about.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,9 @@ struct FakeTutorial final : TutorialPort {
         return step == eTUTORIAL_NUM_FINISH || step == asked;
     }
     eTUTORIAL_NUM getTutorialNum() const override { return step; }
-    void fnNextTutorial(eTUTORIAL_NUM next) override { step = next; }
+    void fnNextTutorial(eTUTORIAL_NUM next) override {
+        if (step != eTUTORIAL_NUM_FINISH) step = next;
+    }
     void fnChangeLanguage() override {}
     void setTarget(TutorialTarget, Node*) override {}
     void Show_ArrowAgain() override { noteCall("arrow again"); }
@@ -94,6 +97,7 @@ struct FakeTutorial final : TutorialPort {
 struct FakeGuides final : GuidePort {
     eGUIDE_KIND running = eGUIDE_KIND_NONE;
     bool entering = false;
+    std::map<GuideTarget, Node*> targets;
     FakeStage stage;
 
     void fnGuideSetting(eGUIDE_KIND kind) override { running = kind; }
@@ -110,7 +114,7 @@ struct FakeGuides final : GuidePort {
     void setFirstFishIndecator(bool) override {}
     bool getFirstDecoIndecator() const override { return false; }
     void setFirstDecoIndecator(bool) override {}
-    void setTarget(GuideTarget, Node*) override {}
+    void setTarget(GuideTarget target, Node* node) override { targets[target] = node; }
     Node* getArrow() const override { return nullptr; }
     void setArrow(Node*) override {}
     void DeleteFree(Node*, float) override {}

@@ -8,6 +8,7 @@
 #include "game/core/services/RunState.h"
 #include "game/core/services/TankAccess.h"
 #include "game/core/user/GameUserData.h"
+#include "game/ui/GamePopupMgr.h"
 #include "game/ui/TextFormat.h"
 #include "game/ui/ports/TutorialPort.h"
 
@@ -50,6 +51,12 @@ bool payEventCoins(int price) {
 
 void report(const char* event, const char* parameter, const std::string& value) {
     GameJniHelper::getShareGameJniHelper().FirebaseAnalytics_SendLog(event, parameter, value.c_str());
+}
+
+// The tank cannot tell that a purchase completes a set: by the time it arrives, it is owned already.
+template <class Kind>
+bool completesSet(const Kind& kind, const typename Kind::Cell& bought) {
+    return !bought.isOwned() && kind.ownedCellCount() + 1 == std::ssize(kind.cells);
 }
 
 void stockBoughtFish(Fish& fish, eAQUARIUM_FISH_SIZE_KIND size) {
@@ -128,8 +135,11 @@ TradeOutcome acquireFish(Fish& fish, eAQUARIUM_FISH_SIZE_KIND size) {
     const int price = discounted(fish, cell.price);
     if (fish.event == 0 && !payCoins(price)) return TradeOutcome::ShortOfCoins;
     if (fish.event != 0 && !payEventCoins(price)) return TradeOutcome::ShortOfEventCoins;
+    const bool complete = completesSet(fish, cell);
     stockBoughtFish(fish, size);
-    return moveToTank(fish, size, eWHERE_ADD_CREATURE_BUY);
+    const TradeOutcome outcome = moveToTank(fish, size, eWHERE_ADD_CREATURE_BUY);
+    if (complete && outcome == TradeOutcome::InTank) popups().fnGamePopupCreatureComplete(&fish, nullptr);
+    return outcome;
 }
 
 TradeOutcome acquireDeco(Deco& deco, eAQUARIUM_COLOR_KIND color) {
@@ -142,8 +152,11 @@ TradeOutcome acquireDeco(Deco& deco, eAQUARIUM_COLOR_KIND color) {
     if (!tutorial().isFinished()) return TradeOutcome::NotPlaced;
 
     if (!payCoins(cell.price)) return TradeOutcome::ShortOfCoins;
+    const bool complete = completesSet(deco, cell);
     stockBoughtDeco(deco, color);
-    return moveToTank(deco, color, eWHERE_ADD_CREATURE_BUY);
+    const TradeOutcome outcome = moveToTank(deco, color, eWHERE_ADD_CREATURE_BUY);
+    if (complete && outcome == TradeOutcome::InTank) popups().fnGamePopupCreatureComplete(nullptr, &deco);
+    return outcome;
 }
 
 }  // namespace shoalkin

@@ -1,6 +1,6 @@
 #pragma once
 
-// The rules of the creature shop, without its popups: what things cost and fetch, and what happens
+// The rules of the creature shop, apart from its cards and buttons: what things cost and fetch, and what happens
 // when the player asks for one. A creature in the inventory is placed for free. A bought one is saved
 // into the inventory first, so that it is not lost if the tank then refuses it.
 

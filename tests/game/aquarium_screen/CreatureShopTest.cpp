@@ -250,7 +250,6 @@ TEST_F(CreatureShopTest, TheListsButtonsReachPastAPurchasePopup) {
 TEST_F(CreatureShopTest, RedDotsLastUntilEveryNewCardWasTapped) {
     enter();
     userData().setCreatureShopEventTapRedDot(false);
-    // Event fish have no tab, so they must not keep a dot alight.
     EXPECT_TRUE(showsPicture("red_dot.png"));
     openPurchase(fishKind());
     pressPicture("creature_shop_deco.png");
