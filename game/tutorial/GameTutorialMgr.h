@@ -11,7 +11,9 @@ public:
     static GameTutorialMgr& getShareGameTutorialMgr() { return singleton<GameTutorialMgr>(); }
     void onSingletonCreated();
 
-    void fnTutorialTick(float) {}  // PENDING
+    void fnTutorialTick(float /*dt*/) {
+        if (isFinished()) tutorialNum_ = eTUTORIAL_NUM_FINISH;
+    }  // PENDING
     // Told of every touch on the aquarium screen. No step reacts to one.
     void fnTouch() {}
 

@@ -4,6 +4,8 @@
 #include "game/aquarium/Aquarium.h"
 #include "game/aquarium/DecoBase.h"
 #include "game/aquarium/FishBase.h"
+#include "game/aquarium/fish/FishBody.h"
+#include "game/aquarium/fish/FishSwim.h"
 #include "game/aquarium_screen/AquariumTexts.h"
 #include "game/core/data/GameData.h"
 #include "game/core/services/RunState.h"
@@ -38,7 +40,7 @@ Shot::Staging inTank(
         storeClears(game, clears);
         for (const int kind : {kFirstFish, 1, 6, 2}) storeFish(game, {.kind = kind});
         storeDeco(game, {.kind = kFirstDeco, .position = {520, 120}});
-        storeDeco(game, {.kind = 5, .position = {1020, 90}});
+        storeDeco(game, {.kind = 2, .position = {1020, 90}});
         game.store().setInt("CoinCount", 12450);
         game.store().setBool("RouletteFirstOpen", clears > 2);
         game.store().setBool("guide00", true);
@@ -85,13 +87,20 @@ Shot::Staging purchase(eCREATURE_SHOP_OPEN page, void (*open)()) {
     });
 }
 
-void askToSellFish() {
-    popups().fnGamePopupSellCreature(runState().getAquarium()->getFishs().front().get(), nullptr,
-                                     eWHERE_SELL_CREATURE_AQUARIUM);
+void askToSellFish(Scenario& game) {
+    FishBase& picked = *runState().getAquarium()->getFishs().front();
+    // A fish cannot be picked in the middle of a turn, nor from behind another.
+    picked.stopAllActions();
+    picked.body().finishTurn();
+    picked.setPosition(picked.parent()->toLocal({560, 560}));
+    picked.swim().setGlidePoint(picked.position());
+    game.tap(picked);
+    game.wait(2);
+    game.tapPicture("fish_sell.png");
 }
 
 void sellFish(Scenario& game) {
-    askToSellFish();
+    askToSellFish(game);
     game.wait(1);
     game.tapText(shoalkin::textOf(text_id::kYes));
 }
@@ -120,7 +129,7 @@ const Shots kShots{
     {"shop-buy-fish-one-size",
      purchase(eCREATURE_SHOP_OPEN_FISH, [] { popups().fnGamePopupBuyFish(fish(kOneSizeFish), false); })},
     {"shop-buy-decoration", purchase(eCREATURE_SHOP_OPEN_DECO, [] { popups().fnGamePopupBuyDeco(deco(5), false); })},
-    {"shop-sell", opening(askToSellFish)},
+    {"shop-sell", inTank(36, askToSellFish)},
     {"shop-sell-net", inTank(36, sellFish), 1.4},
     {"shop-store",
      opening([] { popups().fnGoToInvenPopupView(nullptr, runState().getAquarium()->getDecos().back().get()); })},
