@@ -20,10 +20,10 @@ public:
     bool fnTutorialTouchCheck(eTUTORIAL_NUM step, bool noAdvance) override;
     eTUTORIAL_NUM getTutorialNum() const override { return tutorialNum_; }
     void setTutorialNum(eTUTORIAL_NUM step) { tutorialNum_ = step; }
-    void fnNextTutorial(eTUTORIAL_NUM) override {}  // PENDING
-    void fnChangeLanguage() override {}  // PENDING
+    void fnNextTutorial(eTUTORIAL_NUM) override {}     // PENDING
+    void fnChangeLanguage() override {}                // PENDING
     void setTarget(TutorialTarget, Node*) override {}  // PENDING
-    void Show_ArrowAgain() override {}  // PENDING
+    void Show_ArrowAgain() override {}                 // PENDING
     Node& layer() override { return *this; }
     Node* getTutoFish() const override { return nullptr; }  // PENDING
 
@@ -31,4 +31,4 @@ private:
     eTUTORIAL_NUM tutorialNum_ = eTUTORIAL_NUM_NONE;
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

@@ -47,8 +47,12 @@ protected:
     static AquariumHud& hud() { return *uiMgr().getGameAquariumUI(); }
     static FakeTutorial& lesson() { return singleton<FakeTutorial>(); }
     static FakeGuides& guide() { return singleton<FakeGuides>(); }
-    static tagAQUARIUMFISHDATA& fishKind(int kind = kClownfish) { return *gameData().fnFindAquariumFishDataAtKind(kind); }
-    static tagAQUARIUMDECODATA& decoKind(int kind = kSeagrass) { return *gameData().fnFindAquariumDecoDataAtKind(kind); }
+    static tagAQUARIUMFISHDATA& fishKind(int kind = kClownfish) {
+        return *gameData().fnFindAquariumFishDataAtKind(kind);
+    }
+    static tagAQUARIUMDECODATA& decoKind(int kind = kSeagrass) {
+        return *gameData().fnFindAquariumDecoDataAtKind(kind);
+    }
     static int coins() { return userData().getCoinCount(); }
 
     static void setPrice(tagAQUARIUMFISHDATA& fish, int price) {

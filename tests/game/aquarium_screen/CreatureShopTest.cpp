@@ -40,7 +40,8 @@ protected:
     // Each as "event value".
     std::vector<std::string> analytics() {
         std::vector<std::string> events;
-        for (const auto& call : host().callsTo("fnFirebaseLogJNI")) events.push_back(call.texts()[0] + ' ' + call.texts()[2]);
+        for (const auto& call : host().callsTo("fnFirebaseLogJNI"))
+            events.push_back(call.texts()[0] + ' ' + call.texts()[2]);
         return events;
     }
 };

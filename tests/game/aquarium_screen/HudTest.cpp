@@ -41,7 +41,8 @@ TEST_F(HudTest, FeedingNeedsAFishAndFourClearsAndThemesNeedThirty) {
     EXPECT_FALSE(showsPicture("food_bg.png"));
     tank().fnFishLoading(&fishKind(), kSold, kMedium, eWHERE_ADD_CREATURE_LOAD);
 
-    for (const auto& [clears, feed, themes] : {std::tuple{3, false, false}, {4, true, false}, {29, true, false}, {30, true, true}}) {
+    for (const auto& [clears, feed, themes] :
+         {std::tuple{3, false, false}, {4, true, false}, {29, true, false}, {30, true, true}}) {
         userData().fnSetGameClearCountUpdate(eGAME_NAME_PUZZLE, clears);
         frames(2);
         EXPECT_EQ(showsPicture("food_bg.png"), feed) << clears;
@@ -54,8 +55,9 @@ TEST_F(HudTest, EachButtonOpensItsPopup) {
     store().setBool("RouletteFirstOpen", true);
     enter(36);
     const std::pair<const char*, int> kButtons[] = {
-        {"theme.png", 3},  {"stage_con_02.png", 4}, {"ui_shop.png", 20},   {"ico_achievement.png", 24}, {"ico_heart.png", 38},
-        {"ico_coin.png", 42}, {"play.png", 43},     {"ico_jewel.png", 49}, {"ico_roulette.png", 55}};
+        {"theme.png", 3},        {"stage_con_02.png", 4}, {"ui_shop.png", 20}, {"ico_achievement.png", 24},
+        {"ico_heart.png", 38},   {"ico_coin.png", 42},    {"play.png", 43},    {"ico_jewel.png", 49},
+        {"ico_roulette.png", 55}};
     for (const auto& [button, popup] : kButtons) {
         pressPicture(button);
         EXPECT_THAT(openPopups(), ElementsAre(popup)) << button;
@@ -125,13 +127,16 @@ TEST_F(HudTest, TheHeartBarCountsDownToTheNextHeartOrTheEndOfFreeOnes) {
 
 TEST_F(HudTest, TheCounterThatAPopupIsAboutTakesTheFirstPlaceAndReturns) {
     enter();
-    const auto barOf = [this](std::string_view icon) { return NodeQuery::picture(icon).matches(hud()).at(0)->parent()->position(); };
+    const auto barOf = [this](std::string_view icon) {
+        return NodeQuery::picture(icon).matches(hud()).at(0)->parent()->position();
+    };
     const Vec2 first = barOf("ico_heart.png");
     const Vec2 coinHome = barOf("ico_coin.png");
 
     pressPicture("ui_shop.png");
     EXPECT_EQ(barOf("ico_coin.png"), first);
-    for (const char* other : {"ico_heart.png", "ico_jewel.png", "play.png", "ui_shop.png"}) EXPECT_FALSE(showsPicture(other)) << other;
+    for (const char* other : {"ico_heart.png", "ico_jewel.png", "play.png", "ui_shop.png"})
+        EXPECT_FALSE(showsPicture(other)) << other;
 
     popups().fnGamePopupCoin();
     wait(kPopupSeconds);

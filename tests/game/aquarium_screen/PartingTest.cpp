@@ -80,7 +80,9 @@ TEST_F(PartingTest, ASaleGoesThroughWithoutTheNetsPicture) {
 
 TEST_F(PartingTest, AHeldFishSwimsOnHoweverTheSaleIsRefused) {
     const std::function<void()> kRefusals[] = {[this] { tapText(textOf(text_id::kNo)); }, [this] { pressBack(); },
-                                               [this] { tap(Vec2{100, 400}); }};
+                                               [this] {
+                                                   tap(Vec2{100, 400});
+                                               }};
     for (const auto& refuse : kRefusals) {
         askToSell(&fish(), nullptr);
         wait(4);

@@ -26,7 +26,8 @@ TEST_F(ThemeListTest, LockedThemesAndTheCurrentOneChangeNothing) {
     EXPECT_TRUE(showsText(textOf(text_id::aquarium::kStagesToGo, 3)));
     EXPECT_TRUE(showsText(textOf(text_id::aquarium::kComingSoon)));
 
-    for (const auto index : {eAQUARIUM_THEME_01, eAQUARIUM_THEME_02, eAQUARIUM_THEME_03}) pressPicture(theme(index).popupImage);
+    for (const auto index : {eAQUARIUM_THEME_01, eAQUARIUM_THEME_02, eAQUARIUM_THEME_03})
+        pressPicture(theme(index).popupImage);
     EXPECT_EQ(played("Button"), 1);
     EXPECT_THAT(openPopups(), ElementsAre(3));
     EXPECT_EQ(state(), eGAME_STATE_AQUARIUM);
