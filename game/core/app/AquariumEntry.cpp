@@ -18,11 +18,6 @@
 namespace shoalkin {
 namespace {
 
-constexpr int kClearsForAttendance = 10;
-constexpr eGUIDE_KIND kCreatureListGuide = eGUIDE_KIND_11;
-constexpr eGUIDE_KIND kFirstRouletteGuide = eGUIDE_KIND_18;
-constexpr eGUIDE_KIND kRouletteGoalGuide = eGUIDE_KIND_19;
-
 void recordVisit(eGAME_STATE previous) {
     GameUserData& player = userData();
     if (!player.isMusicOn()) GameSound::getShareGameSound().fnBGMStop();
@@ -36,7 +31,7 @@ void recordVisit(eGAME_STATE previous) {
 // Later gifts fall due with the daily reset; the very first does not wait for the next day.
 void markFirstAttendanceDue() {
     GameUserData& player = userData();
-    if (player.getAttenceGift() == 0 && player.fnGetGameClearCount(eGAME_NAME_PUZZLE) >= kClearsForAttendance)
+    if (player.getAttenceGift() == 0 && player.fnGetGameClearCount(eGAME_NAME_PUZZLE) >= Attendance::kClearsNeeded)
         player.setAttence(true);
 }
 

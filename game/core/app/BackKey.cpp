@@ -13,9 +13,9 @@
 namespace shoalkin {
 namespace {
 
-// Asking about a guide also tries to dismiss it, so the second answer may differ from the first.
+// Asking about a guide first tries to dismiss it. The idle hint never counts as one, even while it cannot be dismissed.
 bool guideHoldsOn() {
-    return guides().isGuide() && (guides().isGuide() || guides().getGuideIndex() == kIdleHintGuide);
+    return guides().isGuide() || guides().getGuideIndex() == kIdleHintGuide;
 }
 
 void backFromAquarium() {

@@ -34,10 +34,8 @@ public:
 
 class HostForData final : public DataHost {
 public:
-    std::string fnCurrentCountry() override { return GameJniHelper::getShareGameJniHelper().fnCurrentCountry(); }
-    void fnAchievementUnLock(const std::string& identifier) override {
-        GameJniHelper::getShareGameJniHelper().fnAchievementUnLock(identifier);
-    }
+    std::string fnCurrentCountry() override { return jniHelper().fnCurrentCountry(); }
+    void fnAchievementUnLock(const std::string& identifier) override { jniHelper().fnAchievementUnLock(identifier); }
 };
 
 }  // namespace shoalkin

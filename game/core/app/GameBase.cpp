@@ -159,7 +159,7 @@ void GameBase::tickScreen(float dt) {
 
 void GameBase::fnCloudLoadGameReload(bool restart) {
     logInfo("### fnCloudLoadFinish loading start ###");
-    GameJniHelper::getShareGameJniHelper().fnProgressSetting(true);
+    jniHelper().fnProgressSetting(true);
     popups().fnPopupDestroy();
     if (restart) abandonScreens();
     commonActions().fnDestroy();
@@ -178,8 +178,7 @@ void GameBase::fnCloudLoadGameReload(bool restart) {
 // Whatever shows the data that is about to go, or waits to, must not live to see the title.
 void GameBase::abandonScreens() {
     if (getPuzzlePlay()) GameSound::getShareGameSound().fnBGMStop();
-    stopActions(kDelayedAttendanceTag);
-    stopActions(kDelayedStarterOfferTag);
+    for (const int tag : {kDelayedAttendanceTag, kDelayedStarterOfferTag, kDelayedReviewTag}) stopActions(tag);
     cover_.abandon();
     endLessons();
     uiMgr().fnGameAquariumUIDestroy();

@@ -27,10 +27,10 @@ Action bounceAway(float scale) {
 
 }  // namespace
 
-GameTitle::GameTitle() {
+void GameTitle::fnInit() {
     addPicture();
     addCurtain();
-    run(after(kTitleSeconds, [this] { leave(); }));
+    run(after(kTitleSeconds, [this] { fnAutoAquariumChange(); }));
 }
 
 void GameTitle::addPicture() {
@@ -40,7 +40,7 @@ void GameTitle::addPicture() {
     picture->setScale(GameMath::fnScreenViewSizeScale());
     picture->setOpacity(0);
     picture->run(sequence(delay(kPictureDelay), eased(ease::kSineIn, fadeIn(kPictureFadeSeconds)),
-                          call([this] { phase_ = Phase::Shown; })));
+                          call([this] { fnTopDownAction(); })));
     addChild(picture, 0, kPictureTag);
 }
 

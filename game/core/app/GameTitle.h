@@ -10,7 +10,7 @@ namespace shoalkin {
 // touches itself: `GameBase` hands them on.
 class GameTitle : public Layer {
 public:
-    GameTitle();
+    GameTitle() { fnInit(); }
 
     bool onTouchBegan(const Touch&) override { return true; }
     void onTouchEnded(const Touch&) override;
@@ -18,8 +18,12 @@ public:
 private:
     enum class Phase { Appearing, Shown, Leaving };
 
+    void fnInit();
     void addPicture();
     void addCurtain();
+    void fnTopDownAction() { phase_ = Phase::Shown; }
+    // Does not wait for the picture's unlock, which is due at the same moment and may round to the next frame.
+    void fnAutoAquariumChange() { leave(); }
     void leave();
 
     Phase phase_ = Phase::Appearing;

@@ -7,8 +7,6 @@
 namespace shoalkin {
 namespace {
 
-constexpr int kFullHearts = Hearts::kFull;
-
 void Update_Heart() {
     if (userData().refillHearts()) uiMgr().fnUpdateHeartAction(true);
 }
@@ -16,8 +14,8 @@ void Update_Heart() {
 }  // namespace
 
 void tickHearts() {
-    const bool begunWithFullHearts = runState().fnIsPuzzleGame() && runState().getPreHeartCount() == kFullHearts;
-    if (begunWithFullHearts && userData().getHeartCnt() == kFullHearts - 1)
+    const bool begunWithFullHearts = runState().fnIsPuzzleGame() && runState().getPreHeartCount() == Hearts::kFull;
+    if (begunWithFullHearts && userData().getHeartCnt() == Hearts::kFull - 1)
         return userData().fnSet_LastTimeToMinusHeart();
     Update_Heart();
 }

@@ -9,7 +9,6 @@
 namespace shoalkin {
 namespace {
 
-constexpr eGUIDE_KIND kCreatureListGuide = eGUIDE_KIND_11;
 constexpr float kThresholdAfterCreatureListGuide = RunState::kIdleGuideSeconds - 3.f;
 
 void restartIdleTimer() {

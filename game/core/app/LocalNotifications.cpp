@@ -25,8 +25,7 @@ std::int64_t noonOf(std::tm today, int daysAhead) {
 }
 
 void cancelIds(int first, int last) {
-    for (int id = first; id <= last; ++id)
-        GameJniHelper::getShareGameJniHelper().fnLocalNotificationCancelJNI(std::to_string(id));
+    for (int id = first; id <= last; ++id) jniHelper().fnLocalNotificationCancelJNI(std::to_string(id));
 }
 
 }  // namespace
@@ -38,9 +37,8 @@ void schedule() {
     for (int day = today.tm_hour < kNoon ? 0 : 1; day <= kLastDay; ++day) {
         const std::string message =
             gameData().fnFindLanguageByIndex(GameMath::fnRandom(kTextFirstReminder, kTextLastReminder));
-        GameJniHelper::getShareGameJniHelper().fnLocalNotificationSettingJNI(
-            gameData().fnFindLanguageByIndex(kTextGameName), message, std::to_string(day),
-            std::to_string(noonOf(today, day)));
+        jniHelper().fnLocalNotificationSettingJNI(gameData().fnFindLanguageByIndex(kTextGameName), message,
+                                                  std::to_string(day), std::to_string(noonOf(today, day)));
     }
 }
 

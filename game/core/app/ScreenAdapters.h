@@ -13,8 +13,7 @@ namespace shoalkin {
 class TutorialForPlayer final : public TutorialProgress {
 public:
     bool isTutorialFinished() override { return tutorial().isFinished(); }
-    // Start-up has shown nothing of the tutorial yet, so there is nothing to take off the screen.
-    void finishTutorial() override { GameTutorialMgr::getShareGameTutorialMgr().setTutorialNum(eTUTORIAL_NUM_FINISH); }
+    void finishTutorial() override { tutorial().fnNextTutorial(eTUTORIAL_NUM_FINISH); }
     bool isGuideSeen(int guideKind) override {
         return GameGuideMgr::getShareGameGuideMgr().hasSeen(static_cast<eGUIDE_KIND>(guideKind));
     }

@@ -72,6 +72,7 @@ void Screens::removeBoard() {
     uiMgr().DeleteForPuzzlePlayUI();
     board->removeFromParent();
     runState().setPuzzlePlay(nullptr);
+    runState().setPlayActionFlags(false, false);
     for (const Ref<Node>& batch : {blockBatchNode_, effectBatchNode_}) {
         batch->removeFromParent();
         batch->removeAllChildren();

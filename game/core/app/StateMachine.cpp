@@ -23,13 +23,9 @@ namespace {
 
 constexpr float kFirstLaunchCloudWaitSeconds = 7.f;
 
-GameJniHelper& host() {
-    return GameJniHelper::getShareGameJniHelper();
-}
-
 void fnOpenTimeToFireBase() {
     const std::tm now = wallClock().localNow();
-    host().FirebaseAnalytics_SendLog("Start_time", "time", stringf("%02d_%02d", now.tm_hour, now.tm_min).c_str());
+    jniHelper().FirebaseAnalytics_SendLog("Start_time", "time", stringf("%02d_%02d", now.tm_hour, now.tm_min).c_str());
 }
 
 void askForConsent() {
@@ -39,17 +35,17 @@ void askForConsent() {
 }
 
 void signIn() {
-    host().fnProgressSetting(true);
+    jniHelper().fnProgressSetting(true);
     if (!userData().wantsSignIn()) return;
     runState().setCloudDataKind(eCLOUD_DATA_KIND_START_CHECK);
-    host().fnGoogleLoginOut(true);
+    jniHelper().fnGoogleLoginOut(true);
     if (!userData().getFirstStart()) runState().setFirstStartCloudDataLodingDelayTimer(kFirstLaunchCloudWaitSeconds);
 }
 
 void askAboutDevice() {
-    host().fnMemoryCheck();
-    host().fnDeviceDPIHight();
-    host().fnGetDisPlayJNI();
+    jniHelper().fnMemoryCheck();
+    jniHelper().fnDeviceDPIHight();
+    jniHelper().fnGetDisPlayJNI();
 }
 
 void loadData() {
@@ -77,9 +73,9 @@ constexpr StartUpStep kStartUp[] = {
     {eGAME_STATE_TERMS, "TERMS", askForConsent, eGAME_STATE_TERMS},
     {eGAME_STATE_GOOGLE_LOGIN, "GOOGLE_LOGIN", signIn, eGAME_STATE_MEMORY_CHECK},
     {eGAME_STATE_MEMORY_CHECK, "MEMORY_CHECK", askAboutDevice, eGAME_STATE_SOUND},
-    {eGAME_STATE_SOUND, "SOUND", [] { host().fnPitchSoundLoad(); }, eGAME_STATE_DATA_LOADING},
+    {eGAME_STATE_SOUND, "SOUND", [] { jniHelper().fnPitchSoundLoad(); }, eGAME_STATE_DATA_LOADING},
     {eGAME_STATE_DATA_LOADING, "DATA_LOADING", loadData, eGAME_STATE_AD_LOADING},
-    {eGAME_STATE_AD_LOADING, "AD_LOADING", [] { host().fnADSInit(); }, eGAME_STATE_UI_LOADING},
+    {eGAME_STATE_AD_LOADING, "AD_LOADING", [] { jniHelper().fnADSInit(); }, eGAME_STATE_UI_LOADING},
     {eGAME_STATE_UI_LOADING, "UI_LOADING", [] { GamePopupMgr::getShareGamePopupMgr(); }, eGAME_STATE_LOCAL_PUSH},
     {eGAME_STATE_LOCAL_PUSH, "LOCAL_PUSH", renewNotifications, eGAME_STATE_TITLE},
 };
@@ -178,7 +174,7 @@ void StateMachine::enterTitle() {
     logInfo("### game start init finish ###");
     screens_.showTank();
     screens_.showTitle();
-    host().fnProgressSetting(false);
+    jniHelper().fnProgressSetting(false);
     GameSound::getShareGameSound().fnBGMPlay("sound/BGM");
     runState().setFromTItle(true);
 }

@@ -20,10 +20,6 @@ constexpr int kTextAdLoadingTitle = 149;
 constexpr int kTextAdUnavailable = 153;
 constexpr int kTextAdLoading = 154;
 
-GameJniHelper& host() {
-    return GameJniHelper::getShareGameJniHelper();
-}
-
 void explainMissingVideo(int videoState) {
     if (videoState == GameJniHelper::kVideoLoading) {
         port<HostPopups>().showMessage(kTextAdLoadingTitle, kTextAdLoading);
@@ -41,7 +37,7 @@ GameADSMgr& GameADSMgr::getShareGameADSMgr() {
 bool GameADSMgr::fnWatchRewardADS(ePOPUP_NUMBER asker, bool evenWithoutAsker) {
     if (asker == kNoAsker && !evenWithoutAsker) return false;
 
-    const int videoState = host().fnRewardVideoReadyCheck();
+    const int videoState = jniHelper().fnRewardVideoReadyCheck();
     if (videoState != GameJniHelper::kVideoReady) {
         explainMissingVideo(videoState);
         return false;
@@ -51,7 +47,7 @@ bool GameADSMgr::fnWatchRewardADS(ePOPUP_NUMBER asker, bool evenWithoutAsker) {
     runState().setADSInAppPuase(true);
     videoCompleted_ = false;
     asker_ = asker;
-    host().fnRewardVideoShow();
+    jniHelper().fnRewardVideoShow();
     return true;
 }
 
@@ -62,11 +58,11 @@ void GameADSMgr::fnWatchNoRewardADS() {
     logInfo("### no reward ads at %d clears ###", clears);
     runState().setADSInAppPuase(true);
     runState().setNoRewardADSDelayTime(RunState::kNoRewardAdSeconds);
-    host().fnWatchNoRewardADS();
+    jniHelper().fnWatchNoRewardADS();
 }
 
 void GameADSMgr::fnWatchResumeADS() {
-    host().fnWatchResumeADS();
+    jniHelper().fnWatchResumeADS();
 }
 
 void GameADSMgr::fnCompleteWatchRewardADS() {
@@ -88,13 +84,13 @@ void GameADSMgr::keepAdsLoaded(float dt) {
     secondsSincePoll_ += dt;
     if (secondsSincePoll_ <= kPollSeconds) return;
     secondsSincePoll_ = 0.f;
-    host().fnAdsReadyCheck();
+    jniHelper().fnAdsReadyCheck();
 }
 
 void GameADSMgr::handOverReward() {
     port<HostPopups>().grantAdReward(asker_);
     runState().setNoRewardADSDelayTime(RunState::kNoRewardAdSeconds);
-    host().FirebaseAnalytics_SendLog("Reward_check", "reward_check", asker_ == kRoulettePopup ? "4" : "3");
+    jniHelper().FirebaseAnalytics_SendLog("Reward_check", "reward_check", asker_ == kRoulettePopup ? "4" : "3");
     asker_ = kNoAsker;
 }
 

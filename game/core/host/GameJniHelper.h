@@ -69,4 +69,8 @@ private:
     bool loadComesWithSignIn_ = false;
 };
 
+inline GameJniHelper& jniHelper() {
+    return GameJniHelper::getShareGameJniHelper();
+}
+
 }  // namespace shoalkin

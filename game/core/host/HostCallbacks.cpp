@@ -11,10 +11,6 @@ using namespace shoalkin;
 
 namespace {
 
-GameJniHelper& host() {
-    return GameJniHelper::getShareGameJniHelper();
-}
-
 std::string textOf(const char* text) {
     return text ? text : "";
 }
@@ -22,7 +18,7 @@ std::string textOf(const char* text) {
 void loadCloudCopyForStartUp() {
     const bool launchedBefore = port<HostPlayer>().hasLaunchedBefore();
     runState().setCloudDataKind(launchedBefore ? eCLOUD_DATA_KIND_COMPARE : eCLOUD_DATA_KIND_FIRST_LOAD);
-    host().fnCloudLoadStart();
+    jniHelper().fnCloudLoadStart();
     runState().setCloudLoadingStat(eCLOUD_LODING_STAT_LOADING);
 }
 
@@ -36,11 +32,11 @@ bool takeStartUpLoad() {
 }  // namespace
 
 void MyJniHelper_ReciveAdIdJNI(const char* systemVersion, const char* appVersion) {
-    host().sendSupportMail(textOf(systemVersion), textOf(appVersion));
+    jniHelper().sendSupportMail(textOf(systemVersion), textOf(appVersion));
 }
 
 void MyJniHelper_ReciveAdIdNewJNI(const char* systemVersion, const char* appVersion) {
-    host().sendContactMail(textOf(systemVersion), textOf(appVersion));
+    jniHelper().sendContactMail(textOf(systemVersion), textOf(appVersion));
 }
 
 void MyJniHelper_fnDisPlaySizeJNI(int width, int height) {
@@ -66,7 +62,7 @@ void MyJniHelper_fnSaveGameResultJNI(bool saved) {
 // A failure is not an empty cloud: start-up must not answer it by uploading over the player's copy.
 void MyJniHelper_fnCloudLoadFailJNI() {
     if (takeStartUpLoad()) return;
-    host().takeLoadCameWithSignIn();
+    jniHelper().takeLoadCameWithSignIn();
     runState().setCloudLoadingFailDelayTime(RunState::kCloudAnswerFrames);
 }
 
@@ -103,8 +99,8 @@ void SaveGame_fnLoadGameDataJNI(const char* text) {
     if (takeStartUpLoad()) return port<HostPlayer>().mergeCloudText(textOf(text));
 
     // Merely signing in must not cost the player what was won since the last upload.
-    if (host().takeLoadCameWithSignIn() && !port<HostPlayer>().isCloudTextAhead(textOf(text))) {
+    if (jniHelper().takeLoadCameWithSignIn() && !port<HostPlayer>().isCloudTextAhead(textOf(text))) {
         return logInfo("### cloud copy is not ahead, local data kept ###");
     }
-    host().fnCloudLoadFinish(text);
+    jniHelper().fnCloudLoadFinish(text);
 }

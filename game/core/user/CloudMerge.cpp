@@ -11,16 +11,17 @@ namespace {
 
 constexpr int kTutorialFinished = 10000;
 
-GameJniHelper& host() {
-    return GameJniHelper::getShareGameJniHelper();
+// Whoever has a copy has played before, whatever it says of the tutorial.
+void waiveTutorial() {
+    port<TutorialProgress>().finishTutorial();
+    settings().setInt(key::kTutorialStep, kTutorialFinished);
+    settings().flush();
 }
 
 void takeOver(std::string_view text) {
     userData().fnCloudDataRead(text);
-    settings().setInt(key::kTutorialStep, kTutorialFinished);
-    settings().flush();
-    gameRoot().fnCloudLoadGameReload(false);
-    port<TutorialProgress>().finishTutorial();
+    waiveTutorial();
+    gameRoot().fnCloudLoadGameReload(/*restart=*/false);
 }
 
 void mergeOnFirstLaunch(std::string_view text) {
@@ -29,7 +30,8 @@ void mergeOnFirstLaunch(std::string_view text) {
         gameRoot().fnChangeState(eGAME_STATE_MEMORY_CHECK);
     } else if (!text.empty()) {
         // Start-up has stopped waiting and a screen may be using the tables, so this takes the orderly reload.
-        host().fnCloudLoadFinish(std::string(text).c_str());
+        jniHelper().fnCloudLoadFinish(std::string(text).c_str());
+        waiveTutorial();
     }
     runState().setCloudDataKind(eCLOUD_DATA_KIND_DONE);
 }
@@ -38,7 +40,7 @@ void mergeOnLaterLaunch(std::string_view text) {
     const bool replacesCopy = !text.empty() && !userData().isCloudCopyAhead(text);
     const bool makesFirstCopy = text.empty() && port<TutorialProgress>().isTutorialFinished();
     runState().setCloudDataKind(replacesCopy ? eCLOUD_DATA_KIND_LOCAL_UPLOAD : eCLOUD_DATA_KIND_DONE);
-    if (replacesCopy || makesFirstCopy) host().fnCloudSave();
+    if (replacesCopy || makesFirstCopy) jniHelper().fnCloudSave();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 // An analytics event whose one parameter has the event's own name.
 void reportCount(const char* event, int count) {
-    GameJniHelper::getShareGameJniHelper().FirebaseAnalytics_SendLog(event, event, std::to_string(count).c_str());
+    jniHelper().FirebaseAnalytics_SendLog(event, event, std::to_string(count).c_str());
 }
 
 }  // namespace

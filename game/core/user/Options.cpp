@@ -43,7 +43,7 @@ void Options::rememberSignIn(bool on) const {
 }
 
 void Options::tellAdsWhetherAudible() const {
-    GameJniHelper::getShareGameJniHelper().fnGoogleADMobSoundControll(sound.get() && music.get());
+    jniHelper().fnGoogleADMobSoundControll(sound.get() && music.get());
 }
 
 }  // namespace shoalkin

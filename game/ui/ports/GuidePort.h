@@ -38,6 +38,9 @@ enum eGUIDE_KIND : int {
 };
 
 inline constexpr eGUIDE_KIND kIdleHintGuide = eGUIDE_KIND_07;
+inline constexpr eGUIDE_KIND kCreatureListGuide = eGUIDE_KIND_11;
+inline constexpr eGUIDE_KIND kFirstRouletteGuide = eGUIDE_KIND_18;
+inline constexpr eGUIDE_KIND kRouletteGoalGuide = eGUIDE_KIND_19;
 
 enum class GuideTarget {
     FeedBtn,

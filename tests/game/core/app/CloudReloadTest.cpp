@@ -1,4 +1,5 @@
 #include "desktop/host/StandInHost.h"
+#include "engine/actions/Actions.h"
 #include "game/core/host/GameJniHelper.h"
 #include "game/core/user/GameUserData.h"
 #include "game/ui/GameUIMgr.h"
@@ -69,6 +70,15 @@ TEST_F(CloudReloadTest, AReloadCallsOffAScreenChange) {
     bridge().fnCloudLoadStart();
     wait(2);
     EXPECT_EQ(state(), eGAME_STATE_TITLE);
+}
+
+TEST_F(CloudReloadTest, AReloadCallsOffWhateverWaitsToOpen) {
+    bool opened = false;
+    for (const int tag : {kDelayedAttendanceTag, kDelayedStarterOfferTag, kDelayedReviewTag})
+        gameRoot().rootNode().run(after(1.f, [&] { opened = true; }), tag);
+    bridge().fnCloudLoadStart();
+    wait(2);
+    EXPECT_FALSE(opened);
 }
 
 TEST_F(CloudReloadTest, TellsThePlayerOfASave) {

@@ -1,5 +1,11 @@
+#include "game/board/PuzzlePlay.h"
+#include "game/core/data/GameData.h"
+#include "game/core/services/TankAccess.h"
 #include "game/core/user/GameUserData.h"
+#include "game/ui/GamePopupMgr.h"
 #include "tests/support/ReturningPlayerTest.h"
+#include "tools/playtest/bots/BoardMoves.h"
+#include "tools/playtest/bots/Invariants.h"
 
 namespace shoalkin {
 namespace {
@@ -18,6 +24,13 @@ protected:
         changeToPuzzle();
         wait(kIntroSeconds);
     }
+
+    void makeMove() {
+        playtest::perform(*this, board(), playtest::legalMoves(board().state()).at(0));
+        ASSERT_TRUE(playtest::waitForQuiet(*this, board()));
+    }
+
+    static PuzzlePlay& board() { return *runState().getPuzzlePlay(); }
 
     void passAnHour() {
         clock().advance(3600);
@@ -38,6 +51,34 @@ TEST_F(LevelTest, TheBackKeyBeforeAMoveLeavesAndReturnsTheHeart) {
     waitForState(eGAME_STATE_AQUARIUM);
     EXPECT_EQ(userData().getHeartCnt(), 5);
     EXPECT_FALSE(store().getBool("StartInitPresent"));
+}
+
+TEST_F(LevelTest, TheBackKeyAfterAMoveAsksFirstAndItsPopupShieldsTheBoard) {
+    startLevelWith(5);
+    makeMove();
+    pressBack();
+    EXPECT_EQ(popups().fnGetTopPopupKind(), ePOPUP_NUMBER_GIVE_UP);
+    EXPECT_EQ(userData().getHeartCnt(), 4);
+
+    wait(1);
+    playtest::perform(*this, board(), playtest::legalMoves(board().state()).at(0));
+    EXPECT_EQ(board().getUserMoveCount(), 1);
+}
+
+TEST_F(LevelTest, ABoardThatGoesInMidMoveLeavesTheGameIdle) {
+    startLevelWith(5);
+    playtest::perform(*this, board(), playtest::legalMoves(board().state()).at(0));
+    ASSERT_TRUE(waitUntil([] { return gameRoot().getIsGame_PlayAction(); }));
+    gameRoot().fnCloudLoadGameReload(/*restart=*/true);
+    waitForState(eGAME_STATE_AQUARIUM);
+    EXPECT_FALSE(gameRoot().getIsGame_PlayAction());
+}
+
+TEST_F(LevelTest, TheHiddenTankTakesNoCreatures) {
+    startLevelWith(5);
+    EXPECT_FALSE(tankAccess().fnFishLoading(gameData().allFish().front(), eAQUARIUM_COLOR_KIND_AD,
+                                            eAQUARIUM_FISH_SIZE_KIND_M, eWHERE_ADD_CREATURE_LOAD));
+    EXPECT_EQ(tankAccess().fnFishCount(), 0);
 }
 
 TEST_F(LevelTest, AFreeStartReturnsNoHeart) {
