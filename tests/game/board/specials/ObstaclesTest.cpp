@@ -56,6 +56,12 @@ TEST_F(ObstaclesTest, HitsInQuickSuccessionEachTakeAPartOfABox) {
     EXPECT_TRUE(isPossible_NormalBlock(first()));
 }
 
+TEST_F(ObstaclesTest, OnlyColoursAndBalloonsCountTowardAColourTarget) {
+    play({.blocks = "_ s1 1", .lines = "target colour1 9"});
+    for (int x : {2, 3, 4}) board().getBlock_forMission({x, 4}, 0.f);
+    EXPECT_EQ(outside().flights.size(), 1u);
+}
+
 TEST_F(ObstaclesTest, AButterflyCountsWhenItsFlightEnds) {
     play({.blocks = "b1"});
     blast(kFirst);
