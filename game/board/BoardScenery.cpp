@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
+#include "engine/core/View.h"
 #include "game/board/rules/SpawnPicker.h"
 
 namespace shoalkin {
@@ -58,6 +60,10 @@ void removeAll(std::vector<Ref<Node>>& nodes) {
 
 void BoardScenery::layFloor() {
     removeAll(MapTileSprites);
+    const Size visible = view().visibleSize();
+    const Size design = view().designSize();
+    logInfo(" VisibleSize x = %f, y = %f, OrderSize x = %f, y = %f", visible.width, visible.height, design.width,
+            design.height);
     for (Cell cell : kAllCells) {
         if (!state_.UseBlock[cell]) continue;
         addTile((cell.x + cell.y) % 2 == 0 ? "tile_basic_a.png" : "tile_basic_b.png", cell, block_z::kFloor);

@@ -24,9 +24,16 @@ float fitFactor(Size visible, Size design) {
     const float croppedHeight = std::trunc(design.height - visible.height);
     if (croppedWidth >= 31.f && croppedWidth > croppedHeight) {
         const float factor = visible.width / design.width;
-        return factor < 0.9f ? factor : 1.f;
+        if (factor >= 0.9f) return 1.f;
+        logInfo(" ChageView  Scale = %f, width VisibleSize x = %f, OrderSize x = %f", factor, visible.width,
+                design.width);
+        return factor;
     }
-    return croppedHeight >= 51.f && croppedHeight > croppedWidth ? visible.height / design.height : 1.f;
+    if (croppedHeight < 51.f || croppedHeight <= croppedWidth) return 1.f;
+    const float factor = visible.height / design.height;
+    logInfo(" ChageView  Scale = %f, height VisibleSize y = %f, OrderSize y = %f", factor, visible.height,
+            design.height);
+    return factor;
 }
 
 }  // namespace
@@ -61,8 +68,12 @@ void PuzzlePlay::initPuzzle() {
 
 void PuzzlePlay::fitToScreen() {
     const Rect visible = view().visibleRect();
-    const float factor = fitFactor(visible.size, view().designSize());
-    logInfo(" ChageView  Scale = %f", static_cast<double>(factor));
+    const Size design = view().designSize();
+    logInfo(" ChageView VisibleSize x = %f, y = %f, OrderSize x = %f, y = %f", visible.size.width, visible.size.height,
+            design.width, design.height);
+    const float factor = fitFactor(visible.size, design);
+    logInfo(" ChageView  Scale = %f", factor);
+    logInfo(" ChageView  Origin = %f, %f", visible.origin.x, visible.origin.y);
     setScale(kBoardScale * factor);
     setPosition(visible.centre() + Vec2{0.f, (1.f - visible.size.height / 1280.f) * 100.f});
 }
@@ -162,11 +173,17 @@ void PuzzlePlay::CheckMatch_Once() {
     parts_->playOn.CheckMatch_Once();
 }
 
+void PuzzlePlay::shuffleIfStuck() {
+    parts_->playOn.shuffleIfStuck();
+}
+
 void PuzzlePlay::update(float seconds) {
     parts_->hints.update(seconds);
 }
 
 void PuzzlePlay::BlockMove_EmptyPos() {
+    logInfo("match bug log :: BlockMove_EmptyPos 1");
+    logInfo("stopAllActions Point :: 2");
     Switch_Tick_Moving(true);
     if (!state().startItemsOwed) state().IsEqualCrashAction = false;
 }

@@ -68,6 +68,8 @@ public:
     // Kinds 1 and 2 make a bomb, kind 3 a rainbow.
     void Change_BlockToSpecial(int colour, int kind, Cell cell);
     void CheckMatch_Once();
+    // For a continue that brings no specials, and so does not end in `CheckMatch_Once`.
+    void shuffleIfStuck();
 
     void update(float seconds) override;
 

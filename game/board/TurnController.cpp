@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "game/board/BoardTrace.h"
 #include "game/board/MatchResolver.h"
 #include "game/board/fx/EffectLayer.h"
 #include "game/board/specials/Infection.h"
@@ -22,12 +23,15 @@ void TurnController::CreateBlock_EmptyPos() {
     const bool cascade = resolveCascade();
     const bool shotOnItsWay = state_.TargetReserved.contains(true);
     if (cascade || shotOnItsWay) {
+        trace(SettlePoint::Cascade);
         if (!shotOnItsWay) playSound("sound/Confirm Bubbles");
         timeline_.cancelAllRestarts();
+        logInfo("stopAllActions Point :: 13");
         ctx_.matches.scheduleOwedHits();
         timeline_.restartFallAfter(kFallAfterCascade);
         return;
     }
+    trace(SettlePoint::NoMatch);
     if (board_.settleBusy()) return;
     spreadInfections();
     board_.endOfTurn();
@@ -37,7 +41,9 @@ void TurnController::CreateBlock_EmptyPos() {
 bool TurnController::resolveCascade() {
     const int specialsMade = state_.BlockMoving ? 0 : ctx_.matches.scanBoard();
     state_.ComboCount += specialsMade;
+    if (specialsMade > 0) logInfo("ComboCount = %d", state_.ComboCount);
 
+    trace(SettlePoint::Removal);
     int removed = 0;
     ctx_.matches.takeMarked([&](Cell cell) {
         board_.removeMarked(cell);

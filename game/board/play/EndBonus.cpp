@@ -4,6 +4,7 @@
 #include <array>
 #include <numeric>
 
+#include "engine/core/Log.h"
 #include "game/board/BoardScenery.h"
 #include "game/board/fx/BoardEffects.h"
 #include "game/board/play/StageEnding.h"
@@ -60,7 +61,13 @@ void EndBonus::Make_SpecialBlock_GameSuccess() {
         launchStreak(cell, wait);
         wait += kStreakSpacing;
     }
-    timeline_.after(wait + kBlastsAfterStreaks, [this] { Make_SpecialBlock_GameSuccess_CrashBlock(); });
+    timeline_.after(wait + kBlastsAfterStreaks, [this] { Make_SpecialBlock_GameSuccess_End(); });
+}
+
+void EndBonus::Make_SpecialBlock_GameSuccess_End() {
+    EndBonusSprites.clear();
+    Make_SpecialBlock_GameSuccess_CrashBlock();
+    logInfo("Call Make_SpecialBlock_GameSuccess_End");
 }
 
 void EndBonus::launchStreak(Cell cell, float wait) {
@@ -106,7 +113,7 @@ bool EndBonus::Make_SpecialBlock_GameSuccess_CrashBlock() {
 void EndBonus::endBlastsAfter(float seconds, bool last) {
     const auto end = [this, last] {
         ctx_.firing.EqualBlock_Crash_End();
-        if (last) state_.IsEnddingCrash = false;
+        if (last) GameEndAction_Exit();
         board_.BlockMove_EmptyPos();
     };
     timeline_.after(seconds, end, board_tag::kRestart);

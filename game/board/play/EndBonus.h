@@ -24,7 +24,9 @@ private:
     std::vector<Cell> drawCells() const;
     void launchStreak(Cell cell, float wait);
     void Make_SpecialBlock_MakeSpecialBlock(Cell cell);
+    void Make_SpecialBlock_GameSuccess_End();
     void endBlastsAfter(float seconds, bool last);
+    void GameEndAction_Exit() { state_.IsEnddingCrash = false; }
 
     std::vector<Ref<Node>> EndBonusSprites;
 };

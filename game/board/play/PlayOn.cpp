@@ -59,7 +59,11 @@ void PlayOn::CheckMatch_Once() {
     state_.isOnceAlert = false;
     host_.resumeAfterFail();
     host_.setBusy(PlayAction::Both, false);
-    // The last turn ended in the fail before anyone asked whether it had left a move.
+    shuffleIfStuck();
+}
+
+// The last turn ended in the fail before anyone asked whether it had left a move.
+void PlayOn::shuffleIfStuck() {
     if (!Find_Match_Possible_Block_forStart(state_, ctx_.traits.match.moves)) board_.Suffle_Normal_Block();
 }
 

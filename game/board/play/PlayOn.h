@@ -16,6 +16,7 @@ public:
     std::vector<ReservedCell> Get_ToChangeBlockInfo(int count);
     void Change_BlockToSpecial(int colour, int kind, Cell cell);
     void CheckMatch_Once();
+    void shuffleIfStuck();
 
 private:
     Sprite& addBomb(int colour, Vec2 place, bool blinking);

@@ -5,6 +5,7 @@
 
 #include "engine/core/View.h"
 #include "engine/skeleton/Skeleton.h"
+#include "game/board/BoardTrace.h"
 #include "game/board/fx/BlockSprites.h"
 #include "game/board/fx/ClearSplash.h"
 #include "game/board/play/EndBonus.h"
@@ -65,7 +66,7 @@ void StageEnding::startClear() {
     dimForClear(board_, playResultMusic);
     timeline_.after(0.f, [this] { Action_AquaSplash(); });
     const ClearTiming& timing = board_.getMoveCount() > 0 ? kWithMovesLeft : kOnTheLastMove;
-    timeline_.after(timing.skippable, [this] { state_.IsEnddingAction = true; });
+    timeline_.after(timing.skippable, [this] { Delay_EndFace_EndingAction(); });
     timeline_.after(timing.bonus, [this] { play_.endBonus.Make_SpecialBlock_GameSuccess(); });
 }
 
@@ -95,7 +96,9 @@ void StageEnding::fireSpecialsOrFinish() {
     const bool blasting = play_.endBonus.Make_SpecialBlock_GameSuccess_CrashBlock();
     if (!state_.IsEnddingAction) return;
     if (blasting) return board_.Switch_Tick_Moving(true);
-    if (board_.getMoveCount() <= 0) finish(false);
+    if (board_.getMoveCount() > 0) return;
+    trace(TurnOutcome::Result);
+    finish(false);
 }
 
 void StageEnding::noteMovesLeft() {

@@ -23,6 +23,7 @@ private:
     void startClear();
     void Action_AquaSplash();
     void Set_CompleteAnimation();
+    void Delay_EndFace_EndingAction() { state_.IsEnddingAction = true; }
     void fireSpecialsOrFinish();
     void ResultCoinAndDeco() { host_.openResult(); }
 

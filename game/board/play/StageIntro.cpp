@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/View.h"
 #include "game/board/BlockRemover.h"
 #include "game/board/BoardBuilder.h"
@@ -42,7 +43,7 @@ void StageIntro::Start_SelectStage(int stage) {
 
     host_.loadStage(stage);
     host_.setBusy(PlayAction::Both, true);
-    timeline_.aside(kBuildDelay, [this] { CreateAction_Start(); });
+    timeline_.aside(kBuildDelay, [this] { run_Go_InGame(); });
     timeline_.aside(kBuildDelay + kNoticeDelay, [this] { host_.openMissionNotice(); });
 }
 
@@ -67,6 +68,7 @@ void StageIntro::CreateAction_Start() {
 
     const Vec2 home = centredPosition();
     board_.setPosition(home);
+    logInfo("Play Layer Position : X = %f, Y = %f", home.x, home.y);
     if (areas > 1) {
         const float lastArea = home.x - view().visibleRect().centre().x + static_cast<float>(areas - 1) * kAreaSpacing;
         board_.setPositionX(home.x - lastArea * board_.scale());

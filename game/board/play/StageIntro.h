@@ -24,6 +24,7 @@ public:
 
 private:
     int areaCount() const;
+    void run_Go_InGame() { CreateAction_Start(); }
     void CreateAction_Start();
     void buildPreview(int area);
     Vec2 centredPosition() const;

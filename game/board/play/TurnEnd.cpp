@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/board/BlockRemover.h"
+#include "game/board/BoardTrace.h"
 #include "game/board/fx/BoardEffects.h"
 #include "game/board/fx/EffectLayer.h"
 #include "game/board/play/HintController.h"
@@ -21,22 +22,30 @@ constexpr float kPollSeconds = 0.1f;
 constexpr int kComboForPraise = 4;
 constexpr int kFewMoves = 5;
 
-constexpr std::pair<ENUM_SPECIAL_BLOCK_TYPE, int> kSecondBlastSizes[] = {{SPECIAL_BLOCK_TYPE_BOOM_WAIT, 2},
-                                                                         {SPECIAL_BLOCK_TYPE_BOOM_BIG_WAIT, 4}};
+struct SecondBlast {
+    ENUM_SPECIAL_BLOCK_TYPE special;
+    int size;
+    SettlePoint point;
+};
+constexpr SecondBlast kSecondBlasts[] = {{SPECIAL_BLOCK_TYPE_BOOM_WAIT, 2, SettlePoint::SecondBlast},
+                                         {SPECIAL_BLOCK_TYPE_BOOM_BIG_WAIT, 4, SettlePoint::BigSecondBlast}};
 
 }  // namespace
 
 bool TurnEnd::holdTurnOpen() {
     if (fireWaitingBombs()) return true;
+    trace(SettlePoint::NoBomb);
     // A swap that is being shown restarts the fall when it ends, and its move has yet to be counted.
     if (!Is_Actions() && !state_.BlockMoving) return false;
+    logInfo("PlayPuzzle::Is_Actions 1");
     timeline_.postponeRestart(kPollSeconds);
     return true;
 }
 
 bool TurnEnd::fireWaitingBombs() {
-    for (const auto& [special, size] : kSecondBlastSizes) {
+    for (const auto& [special, size, point] : kSecondBlasts) {
         if (state_.getBlockCount(BLOCK_TYPE_NONE, special) == 0) continue;
+        trace(point);
         timeline_.after(0.f, [this, size = size] { ctx_.bombs.Boom_Crash_Part2(size); });
         return true;
     }
@@ -56,18 +65,22 @@ void TurnEnd::decide() {
     if (board_.getMoveCount() <= 0) return fail();
     if (play_.hints.Find_Match_Possible_Block(false)) return handBack();
     if (play_.shuffler.isHopeless()) return fail();
+    trace(TurnOutcome::Shuffle);
     play_.shuffler.Suffle_Normal_Block();
 }
 
 void TurnEnd::finishArea() {
     state_.IsStoneInfectionCrashed = state_.IsIceInfectionCrashed = true;
     if (host_.isResultOpen()) return;
+    trace(TurnOutcome::TargetsMet);
     host_.setBusy(PlayAction::Both, true);
-    if (play_.intro.hasNextArea()) return play_.intro.changeArea();
-    play_.ending.advance();
+    if (!play_.intro.hasNextArea()) return play_.ending.advance();
+    play_.intro.changeArea();
+    trace(TurnOutcome::AreaChange);
 }
 
 void TurnEnd::fail() {
+    trace(TurnOutcome::Fail);
     play_.shuffler.forgetFailures();
     GameSound& sound = GameSound::getShareGameSound();
     sound.fnBGMStop();
@@ -76,6 +89,7 @@ void TurnEnd::fail() {
 }
 
 void TurnEnd::handBack() {
+    trace(TurnOutcome::HandBack);
     state_.BlockScore = kBaseBlockScore;
     host_.setBusy(PlayAction::Turn, false);
     if (std::exchange(state_.ComboCount, 0) >= kComboForPraise && state_.TutoIndex == 0) showPraise(board_);

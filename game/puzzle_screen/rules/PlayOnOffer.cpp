@@ -47,14 +47,15 @@ float flySpecials(PuzzlePlay& board, const std::vector<BonusSpecial>& bonus) {
     return longest;
 }
 
-void fnRePlayGameOne() {
+void fnRePlayGameOne(PuzzlePlay& board) {
     runState().setPlayActionFlags(false, false);
     slidePuzzleHudBackIn();
+    board.shuffleIfStuck();
 }
 
 void deliver(PuzzlePlay& board, const std::vector<BonusSpecial>& bonus) {
     const float movesLand = flyMoves(board);
-    if (bonus.empty()) return board.run(after(movesLand, fnRePlayGameOne));
+    if (bonus.empty()) return board.run(after(movesLand, [&board] { fnRePlayGameOne(board); }));
     const float allLand = std::max(movesLand, flySpecials(board, bonus));
     board.run(after(allLand, [&board] { board.CheckMatch_Once(); }));
 }

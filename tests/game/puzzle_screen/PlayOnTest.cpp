@@ -1,3 +1,4 @@
+#include "game/board/BoardBuilder.h"
 #include "game/puzzle_screen/rules/PlayOnOffer.h"
 #include "tests/game/puzzle_screen/LevelScreenTest.h"
 
@@ -70,6 +71,18 @@ TEST_F(PlayOnTest, TheAdWorksOnceAndEachPaidOfferCostsAndGivesMore) {
 
     pressPicture("close.png");
     waitForState(eGAME_STATE_AQUARIUM);
+}
+
+TEST_F(PlayOnTest, ABoardThatWasLeftWithoutAMoveIsShuffled) {
+    enterLevel();
+    runOutOfMoves();
+    EXPECT_EQ(sounds().count("sound/Fail Bubbles"), 1);
+    for (Cell cell : kAllCells) board().context().builder.MakeBlockSprite(cell, 1 + (cell.x + 2 * cell.y) % 5);
+    ASSERT_THAT(playtest::legalMoves(board().state()), testing::IsEmpty());
+
+    pressPicture("ad_btn.png");
+    expectPlayGoesOn();
+    EXPECT_THAT(playtest::legalMoves(board().state()), testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(PlayOnTest, WorksWithoutMissionsOnThePopup) {
