@@ -16,8 +16,6 @@
 namespace shoalkin {
 namespace {
 
-constexpr float kBoardScale = 0.9f;
-
 // How far the board must shrink to fit what a window of another shape leaves of the design rectangle.
 float fitFactor(Size visible, Size design) {
     const float croppedWidth = std::trunc(design.width - visible.width);

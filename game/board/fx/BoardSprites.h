@@ -17,6 +17,8 @@ namespace shoalkin {
 using Callback = std::function<void()>;
 
 inline constexpr float kBlockScale = 0.46f;
+// A stage's board on a screen that shows the whole design rectangle.
+inline constexpr float kBoardScale = 0.9f;
 
 // Local z orders among the blocks.
 namespace block_z {

@@ -68,7 +68,9 @@ void logoSplash(Node& board, const LogoLayout& layout) {
 void stageClearedLogo(Node& board) {
     constexpr float kOffsets[] = {-450, -385, -325, -265, -205, -50, 20, 90, 160, 230, 300, 370, 440};
     std::vector<Vec2> places;
-    for (float offset : kOffsets) places.push_back(board.toLocal(view().visibleRect().centre() + Vec2{offset, 50.f}));
+    // On a narrow screen the glyphs shrink with the board, and so must the gaps between them.
+    const Vec2 middle = board.toLocal(view().visibleRect().centre());
+    for (float offset : kOffsets) places.push_back(middle + Vec2{offset, 50.f} / kBoardScale);
     logoSplash(board, {places});
 }
 

@@ -55,7 +55,8 @@ TEST_F(BuildingTest, EveryMapValueHasItsPicturesAndATornDownBoardLeavesNone) {
     play({});
     for (int value = 0; value < 256; ++value) {
         cells().BigBlocks.clear();
-        board().context().builder.MakeBlockSprite({4, 4}, value);
+        const BlockType& made = board().context().builder.MakeBlockSprite({4, 4}, value);
+        EXPECT_FALSE(made.hasSpecial() && made.empty()) << value;
     }
     EXPECT_THAT(missingAssets(), testing::IsEmpty());
 

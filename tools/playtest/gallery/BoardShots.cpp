@@ -26,7 +26,7 @@ Shot::Staging cleared() {
 
 const Shots kShots{
     {"board-first-move", inPlay("settle"), 0},
-    {"board-match", inPlay("swap 3 4 4 4"), 0.3},
+    {"board-match", inPlay("swap 3 4 4 4"), 1},
     {"board-clear-splash", cleared(), 1},
     {"board-clear-bonus", cleared(), 4.5},
 };

@@ -89,6 +89,18 @@ TEST_F(StageFlowTest, AnAreaThatIsReachedWithNoMoveLeftFailsAtOnce) {
     EXPECT_EQ(outside().fails, 1);
 }
 
+TEST_F(StageFlowTest, TouchesDuringTheWaveDoNotHoldTheNextAreaBack) {
+    startAreas("target colour1 3", {{.blocks = "1 1 2 1", .at = {2, 8}}, {}});
+    finishIntro();
+    swap({5, 8}, {4, 8});
+    ASSERT_TRUE(waitUntil([&] { return board().hasAction(board_tag::kAreaChange); }));
+    for (int touch = 0; touch < 4; ++touch) {
+        tapCell({0, 0});
+        wait(0.45);
+    }
+    EXPECT_EQ(board().getMapSubIndex(), 1);
+}
+
 TEST_F(StageFlowTest, TheMovesLeftBecomeSpecialsThatGoOffBeforeTheResult) {
     winWithMovesLeft(3);
     const int score = board().getScore();
