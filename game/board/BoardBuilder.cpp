@@ -55,7 +55,7 @@ void BoardBuilder::dealBlocks(Entrance entrance) {
     ctx_.stones.CreateMapObject_Stone(entrance);
     ctx_.stones.CreateMapObject_Stone_Crash(entrance);
     ctx_.stones.CreateMapObject_Stone_Butterfly(entrance);
-    CreateMapBlock(entrance);
+    board_.CreateMapBlock(entrance);
     ctx_.covers.CreateMapBlock_ForTop();
 }
 
@@ -66,7 +66,8 @@ int BoardBuilder::FirstSetting_UseBlock() {
 
     const int colours = board_.header()->Block_Kind_Count;
     const bool tooMany = ctx_.traits.layout.clampColours && colours > kColourCount;
-    state_.BlockColorCount = tooMany ? kColoursInPlaceOfTooMany : std::clamp<int>(colours, 0, BLOCK_TYPE_BALLOON);
+    state_.BlockColorCount = tooMany ? kColoursInPlaceOfTooMany
+                                     : std::clamp<int>(colours, ctx_.traits.layout.fewestColours, BLOCK_TYPE_BALLOON);
     return state_.BlockColorCount;
 }
 

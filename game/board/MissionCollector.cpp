@@ -81,15 +81,19 @@ void MissionCollector::sendLetters(Cell mailbox) {
     Tally& letters = state_.counters.BreakMailBoxCount;
     for (int slot = 0; slot < kMissionSlots; ++slot) {
         if (header->typeAt(slot) != eMISSION_TYPE_MAILBOX || letters.total() >= header->countAt(slot)) continue;
-        if (state_[mailbox].BlockSprite) bounceMailbox(*state_[mailbox].BlockSprite, state_.CellPos[mailbox]);
         letters.depart();
-        effectLayer().MakeGetItem_Effect_Mail({.from = board_.conver_for_BlockPos(mailbox),
-                                               .to = ctx_.host.missionIconPosition(eMISSION_TYPE_MAILBOX),
-                                               .frame = "eff_special_postbox.png",
-                                               .scale = 0.5f,
-                                               .onArrive = timeline_.guard([this] { UpCount_MailBox(); })});
-        playSound("sound/Bone_Remove");
+        sendLetter(mailbox, timeline_.guard([this] { UpCount_MailBox(); }));
     }
+}
+
+void MissionCollector::sendLetter(Cell mailbox, Callback onArrive) {
+    if (state_[mailbox].BlockSprite) bounceMailbox(*state_[mailbox].BlockSprite, state_.CellPos[mailbox]);
+    effectLayer().MakeGetItem_Effect_Mail({.from = board_.conver_for_BlockPos(mailbox),
+                                           .to = ctx_.host.missionIconPosition(eMISSION_TYPE_MAILBOX),
+                                           .frame = "eff_special_postbox.png",
+                                           .scale = 0.5f,
+                                           .onArrive = std::move(onArrive)});
+    playSound("sound/Bone_Remove");
 }
 
 void MissionCollector::collectCoin(Cell cell, float delay) {

@@ -17,6 +17,8 @@ public:
     void breakPig(Cell cell);
     // One letter for each target that still needs letters.
     void sendLetters(Cell mailbox);
+    // The show of one letter, which counts nothing.
+    void sendLetter(Cell mailbox, Callback onArrive = {});
 
     // Empties the cell too. A coin scores nothing.
     void collectCoin(Cell cell, float delay);

@@ -71,6 +71,10 @@ void PuzzleBoard::ClearMap() {
     parts_->builder.tearDown();
 }
 
+void PuzzleBoard::CreateMapBlock(Entrance entrance) {
+    parts_->builder.CreateMapBlock(entrance);
+}
+
 bool PuzzleBoard::fireSwapped(Cell cell) {
     parts_->firing.Make_Use_Item_Effect(cell);
     return true;
@@ -118,6 +122,10 @@ void PuzzleBoard::fireFish(Cell cell, float delay) {
 
 void PuzzleBoard::CreateEffect_IceCrash(Vec2 at, int hitPointsLeft, ENUM_OBJECT_ICE kind) {
     parts_->bottom.CreateEffect_IceCrash(at, hitPointsLeft, kind);
+}
+
+void PuzzleBoard::onIceBroken() {
+    parts_->bottom.UpCount_BreakIceBlock();
 }
 
 void PuzzleBoard::onPinwheelWing(Cell cell, bool complete) {

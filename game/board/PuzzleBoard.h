@@ -19,6 +19,7 @@ class BoardHost;
 struct BoardContext;
 struct BoardParts;
 struct Spawner;
+enum class Entrance;
 
 // Whether the rockets of a line blast take the place of the block that they leave from.
 enum class StripeBlock { Hide, Keep };
@@ -53,6 +54,8 @@ public:
     virtual Node& blockParent() = 0;
     // Takes everything off the board.
     virtual void ClearMap();
+    // Fills every cell that is still empty from the map's block layer.
+    virtual void CreateMapBlock(Entrance entrance);
     // What every removal ends with: lets the blocks fall.
     virtual void BlockMove_EmptyPos() { Switch_Tick_Moving(true); }
     // The block-layer value of the next block to enter there.
@@ -84,6 +87,8 @@ public:
 
     // The debris of a hit on ice or weeds.
     virtual void CreateEffect_IceCrash(Vec2 at, int hitPointsLeft, ENUM_OBJECT_ICE kind);
+    // The last hit point of an ice tile is gone.
+    virtual void onIceBroken();
     // A pinwheel has gained a wing, and is about to be removed if that was its last.
     virtual void onPinwheelWing(Cell cell, bool complete);
     // The cake's fuses have burnt down, and it is about to be removed.

@@ -18,6 +18,7 @@ void SwapController::Action_BlockChange(Cell from, Cell to) {
 }
 
 void SwapController::swapBack(Cell from, Cell to) {
+    if (ctx_.traits.swap.keepsScalesGoingBack) std::swap(from, to);
     exchange(from, to);
     --state_.UserMoveCount;
     timeline_.after(ctx_.traits.swap.seconds, [this] { CreateAction_End(); });

@@ -21,7 +21,7 @@ void TurnController::CreateBlock_EmptyPos() {
     board_.stopAction(board_tag::kAreaChange);
 
     const bool cascade = resolveCascade();
-    const bool shotOnItsWay = state_.TargetReserved.contains(true);
+    const bool shotOnItsWay = ctx_.traits.fall.settleWaitsForFlights && state_.TargetReserved.contains(true);
     if (cascade || shotOnItsWay) {
         trace(SettlePoint::Cascade);
         if (!shotOnItsWay) playSound("sound/Confirm Bubbles");
@@ -55,7 +55,7 @@ bool TurnController::resolveCascade() {
 }
 
 void TurnController::spreadInfections() {
-    if (effectLayer().getEffectActionCount() > 0) return;
+    if (ctx_.traits.fall.settleWaitsForFlights && effectLayer().getEffectActionCount() > 0) return;
     if (!std::exchange(state_.IsStoneInfectionCrashed, false)) ctx_.infection.Create_Stone_Infection_Object();
     if (!std::exchange(state_.IsIceInfectionCrashed, false)) ctx_.infection.Create_Ice_Infection_Object();
 }

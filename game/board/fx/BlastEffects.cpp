@@ -125,8 +125,8 @@ void waterBeam(Node& board, const BoardFrames& frames, Vec2 from, Vec2 to, float
     beam.setBlend(style.blend);
     beam.setRotation(rotationAlong(to.y <= from.y ? to - from : from - to));
     const Action reach = spawn(scaleTo(0.2f, beam.width() > 0.f ? length / beam.width() : 0.f, 1.f),
-                               repeat(animate(jet, 0.05f), held ? 10 : 5),
-                               sequence(moveTo(0.2f, lerp(from, to, 0.5f)), delay(holdSeconds)));
+                               repeat(animate(jet, 0.05f), held ? 10 : 5), moveTo(0.2f, lerp(from, to, 0.5f)),
+                               held ? sequence(delay(holdSeconds), removeSelf()) : Action());
     const Action retract = style.retracts ? spawn(scaleTo(0.1f, 0.f, 1.f), moveTo(0.1f, to)) : Action();
     beam.run(sequence(delay(wait), reach, retract, removeSelf()));
     beamSplash(board, frames, to, wait, held ? holdSeconds : 1.1f, style);

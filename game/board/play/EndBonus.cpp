@@ -1,13 +1,10 @@
 #include "game/board/play/EndBonus.h"
 
-#include <algorithm>
-#include <array>
-#include <numeric>
-
 #include "engine/core/Log.h"
 #include "game/board/BoardScenery.h"
 #include "game/board/fx/BoardEffects.h"
 #include "game/board/play/StageEnding.h"
+#include "game/board/rules/BonusCells.h"
 #include "game/board/specials/SpecialFiring.h"
 #include "game/board/specials/SpecialMaker.h"
 #include "game/core/services/GameSound.h"
@@ -24,35 +21,11 @@ MakeCode drawMakeCode(MakeCode last) {
     return static_cast<MakeCode>(rng().between(1, static_cast<int>(last)));
 }
 
-std::array<int, kBoardSize> shuffledLines() {
-    std::array<int, kBoardSize> order;
-    std::iota(order.begin(), order.end(), 0);
-    shuffleHalves100(order);
-    return order;
-}
-
-bool isOnlyReserved(const BlockType& block) {
-    return block.SpecialType == SPECIAL_BLOCK_TYPE_RESERVED;
-}
-
 }  // namespace
-
-// One cell for each move left, as far as there are cells.
-std::vector<Cell> EndBonus::drawCells() const {
-    std::vector<Cell> cells;
-    for (Cell cell : kAllCells) {
-        const BlockType& block = state_[cell];
-        const bool plain = !block.hasSpecial() || isOnlyReserved(block);
-        if (plain && kColours.has(block.BlockKind) && !block.covered()) cells.push_back(cell);
-    }
-    shuffle100(cells);
-    cells.resize(std::min<std::size_t>(cells.size(), board_.getMoveCount()));
-    return cells;
-}
 
 void EndBonus::Make_SpecialBlock_GameSuccess() {
     play_.ending.noteMovesLeft();
-    const std::vector<Cell> cells = drawCells();
+    const std::vector<Cell> cells = drawBonusCells(state_, board_.getMoveCount());
     if (cells.empty()) return timeline_.restartFallAfter(kFallAfterBlasts);
 
     EndBonusSprites.clear();
@@ -92,20 +65,15 @@ bool EndBonus::Make_SpecialBlock_GameSuccess_CrashBlock() {
     state_.IsEnddingCrash = true;
 
     float EndCrashDelay = 0.f;
-    const auto columns = shuffledLines();
-    for (int y : shuffledLines()) {
-        for (int x : columns) {
-            const Cell cell{x, y};
-            if (!state_.UseBlock[cell] || !state_[cell].hasSpecial() || isOnlyReserved(state_[cell])) continue;
-            timeline_.after(EndCrashDelay, [this, cell] { ctx_.firing.Delay_SpecialBlock_Crash(cell); });
-            EndCrashDelay += kBlastSpacing;
-        }
+    for (Cell cell : drawFiringOrder(state_)) {
+        timeline_.after(EndCrashDelay, [this, cell] { ctx_.firing.Delay_SpecialBlock_Crash(cell); });
+        EndCrashDelay += kBlastSpacing;
     }
     if (EndCrashDelay > 0.f || state_.TargetReserved.contains(true)) {
         endBlastsAfter(EndCrashDelay + kFallAfterBlasts, false);
         return true;
     }
-    if (std::ranges::any_of(state_.BlockGrid, isOnlyReserved)) return true;
+    if (hasReservedCell(state_)) return true;
     if (!state_.IsEnddingAction) endBlastsAfter(kFallAfterBlasts, true);
     return false;
 }
@@ -122,7 +90,7 @@ void EndBonus::endBlastsAfter(float seconds, bool last) {
 void EndBonus::Make_SpecialBlock_GameSuccess_Quick() {
     removeAll(EndBonusSprites);
     play_.ending.noteMovesLeft();
-    for (Cell cell : drawCells()) {
+    for (Cell cell : drawBonusCells(state_, board_.getMoveCount())) {
         ctx_.specialMaker.Make_SpecialBlockInfo(cell, drawMakeCode(MakeCode::RowLine), {.bonus = true});
     }
 }

@@ -21,7 +21,6 @@ public:
     void Make_SpecialBlock_GameSuccess_Quick();
 
 private:
-    std::vector<Cell> drawCells() const;
     void launchStreak(Cell cell, float wait);
     void Make_SpecialBlock_MakeSpecialBlock(Cell cell);
     void Make_SpecialBlock_GameSuccess_End();

@@ -23,6 +23,11 @@ public:
         other.bits_ |= bits_;
         return other;
     }
+    constexpr KindSet operator~() const {
+        KindSet rest;
+        rest.bits_ = ~bits_;
+        return rest;
+    }
 
 private:
     std::uint64_t bits_ = 0;

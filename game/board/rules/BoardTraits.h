@@ -16,7 +16,8 @@ struct LayoutTraits {
     Range vanishDelay{0.5f, 1.f};
     Range glintWait{1.5f, 3.f};
     bool clampColours = true;  // seven or more colours play as five
-    bool floorMoves = true;    // the moves left never read below 0
+    int fewestColours = 0;
+    bool floorMoves = true;  // the moves left never read below 0
 };
 
 struct SwapTraits {
@@ -24,12 +25,14 @@ struct SwapTraits {
     // Of the two, the block that grows passes over the other.
     float movedScale = 0.322f;
     float otherScale = 0.598f;
+    bool keepsScalesGoingBack = false;  // otherwise the two change roles when a swap is taken back
     KindSet flashKinds = kMatchingKinds;
 };
 
 struct MatchTraits {
     JoinRule squareSides = JoinRule::PlainUnlocked;
     bool scanSkipsLocked = true;
+    bool shrinksReplacedBlock = true;  // the block that becomes a special; otherwise it goes at once
     MoveRule moves;
     // What counts as a ready match on a new board.
     KindSet startCheckKinds = kMatchingKinds;
@@ -46,6 +49,7 @@ struct FallTraits {
     bool feedWalksAllDirections = false;
     bool strict202 = false;  // no slide up to the right while the cell ahead is being filled
     bool snapHome = true;
+    bool settleWaitsForFlights = true;  // of missiles, balloons and letters
 };
 
 struct BlastTraits {
@@ -53,9 +57,10 @@ struct BlastTraits {
     bool tintOnRemove = true;
     // What sweeps and square blasts pass by.
     KindSet untouchable = kDropObjects | KindSet{BLOCK_TYPE_NONE};
-    bool coversShield = true;  // a cover that takes a square blast's hit spares the block under it
-    bool marksBoxes = false;   // a blasted cell owes its box one more hit at the end
-    bool stoneSplash = false;  // stones beside a blasted cell are hit too
+    bool coversShield = true;      // a cover that takes a square blast's hit spares the block under it
+    bool marksBoxes = false;       // a blasted cell owes its box one more hit at the end
+    bool stoneSplash = false;      // stones beside a blasted cell are hit too
+    bool endDealsOwedHits = true;  // otherwise they wait until the blocks are at rest
     bool quake = true;
 };
 
@@ -75,6 +80,8 @@ struct ObstacleTraits {
     const char* strongboxShards = "eff_special_strongbox_04_%02d.png";
     bool strongboxPulsesHud = true;
     bool pinkBoxScattersWeeds = true;
+    bool mapLaysWeeds = true;
+    bool infectionTakesAnyFloor = false;  // otherwise only a bare one
 };
 
 struct BoardTraits {

@@ -47,6 +47,7 @@ void BottomLayer::build(Cell cell, int value, Entrance entrance) {
         return value >= each.firstValue && value < each.firstValue + each.mostHitPoints;
     });
     if (family == std::end(kTileFamilies)) return;
+    if (family->kind == OBJECT_ICE_WEED && !ctx_.traits.obstacles.mapLaysWeeds) return;
 
     Sprite& tile = lay(cell, family->kind, value - family->firstValue + 1);
     const bool popsIn = entrance == Entrance::PopIn && family->popsIn;
@@ -89,7 +90,7 @@ void BottomLayer::Crash_Ice_Object(Cell cell) {
     }
     lightFlash(board_.blockParent(), ctx_.frames, at);
     remove(cell);
-    if (kind == OBJECT_ICE_ICE) UpCount_BreakIceBlock();
+    if (kind == OBJECT_ICE_ICE) board_.onIceBroken();
     if (kind == OBJECT_ICE_WEED) UpCount_BreakIceBlock2();
 }
 

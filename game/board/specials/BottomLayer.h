@@ -20,13 +20,13 @@ public:
 
     // What the board's hook of the same name does on a stage.
     void CreateEffect_IceCrash(Vec2 at, int hitPointsLeft, ENUM_OBJECT_ICE kind);
+    void UpCount_BreakIceBlock();
 
 private:
     void build(Cell cell, int value, Entrance entrance);
     void Crash_Ice_Object(Cell cell);
     void Crash_Ice_Infection_Object(Cell cell);
     void remove(Cell cell);
-    void UpCount_BreakIceBlock();
     void UpCount_BreakIceBlock2();
 };
 

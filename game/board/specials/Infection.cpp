@@ -44,7 +44,10 @@ void Infection::Create_Stone_Infection_Object() {
 void Infection::Create_Ice_Infection_Object() {
     const auto isOpen = [this](Cell cell) {
         const BlockType& block = state_[cell];
-        return state_.IceGrid[cell].kind == OBJECT_ICE_NONE && kMatchingKinds.has(block.BlockKind) && !block.covered();
+        const ENUM_OBJECT_ICE floor = state_.IceGrid[cell].kind;
+        const bool taken =
+            ctx_.traits.obstacles.infectionTakesAnyFloor ? floor == OBJECT_ICE_INFECT_BAD : floor != OBJECT_ICE_NONE;
+        return !taken && kMatchingKinds.has(block.BlockKind) && !block.covered();
     };
     const auto victim =
         drawVictim([this](Cell cell) { return state_.IceGrid[cell].kind == OBJECT_ICE_INFECT_BAD; }, isOpen);

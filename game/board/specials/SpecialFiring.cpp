@@ -126,7 +126,7 @@ void SpecialFiring::endBlastAfter(float seconds, int tag) {
 
 void SpecialFiring::EqualBlock_Crash_End() {
     state_.IsEqualCrashAction = false;
-    ctx_.stones.Crash_Stone_Play();
+    if (ctx_.traits.blast.endDealsOwedHits) ctx_.stones.Crash_Stone_Play();
 }
 
 }  // namespace shoalkin

@@ -55,7 +55,8 @@ void SpecialMaker::replaceSprite(Cell cell, const SpecialMaking& how) {
     BlockType& block = state_[cell];
     Sprite& old = *block.BlockSprite;
     board_.MatchAble_Action_Stop(old);
-    old.run(sequence(delay(how.delay), scaleTo(0.1f, 0.2f), removeSelf()));
+    const Action shrink = ctx_.traits.match.shrinksReplacedBlock ? scaleTo(0.1f, 0.2f) : Action();
+    old.run(sequence(delay(how.delay), shrink, removeSelf()));
     const Vec2 place = how.bonus ? old.position() : state_.CellPos[cell];
     block.BlockSprite = addSpecialSprite(board_.blockParent(), block.SpecialType, place, ctx_.traits.layout.glintWait);
 }

@@ -15,8 +15,6 @@ namespace shoalkin {
 
 namespace {
 
-constexpr float kFlyerGlobalZ = 1000.f;
-constexpr float kSparkleGlobalZ = 1001.f;
 constexpr float kCollectSeconds[] = {1.f, 1.1f, 1.2f, 1.3f};
 
 struct StatueKind {
@@ -45,25 +43,12 @@ float randomUnits(int low, int high) {
     return static_cast<float>(GameMath::fnRandom(low, high));
 }
 
-Vec2 screenMiddle() {
-    return screenPoint(kDesignSize.centre());
-}
-
-Vec2 startOf(Vec2 from) {
-    return from == Vec2{} ? screenMiddle() : from;
-}
-
 // `side` is 1 to set out to the right and -1 to the left.
 Action swingOut(float seconds, Vec2 from, Vec2 to, float side, int leastRise) {
     const float near = randomUnits(30, 50);
     const float far = near + randomUnits(50, 100);
     const float rise = randomUnits(leastRise, leastRise + 100);
     return eased(ease::kSineOut, bezierTo(seconds, {from + Vec2{side * near, 0.f}, from + Vec2{side * far, rise}, to}));
-}
-
-// Sets out away from the target, and comes round to it.
-Action swing(float seconds, Vec2 from, Vec2 to) {
-    return swingOut(seconds, from, to, to.x < from.x ? 1.f : -1.f, 50);
 }
 
 void playFoundSoundAfter(float wait) {
@@ -74,7 +59,7 @@ void playFoundSoundAfter(float wait) {
 void addGlitter(Node& flyer) {
     Particles* glitter =
         place(flyer, Particles::fromFile("Particles/gem_ticle.plist"), flyer.contentSize().centre(), 1);
-    if (glitter) glitter->setGlobalZ(kSparkleGlobalZ);
+    if (glitter) glitter->setGlobalZ(flyer.globalZ() + 1.f);
 }
 
 Action hopOut(Vec2 from, float scale) {
@@ -95,13 +80,21 @@ void addStatueRays(Node& statue, float wait, float scale) {
 }  // namespace
 
 HudFlights::HudFlights(Node& layer)
-    : layer_(layer), screenScale_(GameMath::fnScreenViewSizeScale()), butterfly_(loadFigure("object_special")) {
+    : HudFlights(layer, {.scale = GameMath::fnScreenViewSizeScale(), .middle = screenPoint(kDesignSize.centre())}) {}
+
+HudFlights::HudFlights(Node& layer, FlightLook look)
+    : layer_(layer), look_(std::move(look)), butterfly_(loadFigure("object_special")) {
     std::ranges::transform(kStatues, statues_.begin(), loadFigure, &StatueKind::skeleton);
+}
+
+// The usual curve sets out away from the target, and comes round to it.
+Action HudFlights::swing(float seconds, Vec2 from, Vec2 to) const {
+    return look_.swing ? look_.swing(seconds, from, to) : swingOut(seconds, from, to, to.x < from.x ? 1.f : -1.f, 50);
 }
 
 Node& HudFlights::launch(const Ref<Node>& flyer, Vec2 from, float scale) {
     flyer->setScale(scale);
-    flyer->setGlobalZ(kFlyerGlobalZ);
+    flyer->setGlobalZ(look_.globalZ);
     return *place(layer_, flyer, from);
 }
 
@@ -111,7 +104,7 @@ float HudFlights::toss(Toss style, std::string_view image, Vec2 from, const Flig
     float seconds = 0.f;
     for (int i = 0; i < count; ++i) {
         const SpriteFrame picture = seen ? SpriteFrame::named(image.empty() ? "goods_01.png" : image) : SpriteFrame{};
-        Node& flyer = launch(make<Sprite>(picture), from, 0.5f * screenScale_);
+        Node& flyer = launch(make<Sprite>(picture), from, 0.5f * look_.scale);
         if (seen) addGlitter(flyer);
 
         const float flying = rng().real(1.5f, 1.8f) / 2;
@@ -121,8 +114,8 @@ float HudFlights::toss(Toss style, std::string_view image, Vec2 from, const Flig
             path = style == Toss::Dropped ? swingOut(flying, from, target.point, -1.f, 100)
                                           : swing(flying, from, target.point);
         }
-        flyer.run(sequence(scaleTo(swelling, (style == Toss::Small ? 1.5f : 2.f) * screenScale_),
-                           spawn(scaleTo(flying, 0.8f * screenScale_), path), call(target.arrive)));
+        flyer.run(sequence(scaleTo(swelling, (style == Toss::Small ? 1.5f : 2.f) * look_.scale),
+                           spawn(scaleTo(flying, 0.8f * look_.scale), path), call(target.arrive)));
         seconds = swelling + flying;
     }
     return seconds;
@@ -137,7 +130,7 @@ float HudFlights::collect(std::string_view image, Vec2 from, const FlightTarget&
         const float flying = swelling + 0.2f;
         collectTurn_ = (collectTurn_ + 1) % static_cast<int>(std::size(kCollectSeconds));
 
-        Node& flyer = launch(make<Sprite>(SpriteFrame::named(image)), from, 0.5f * screenScale_);
+        Node& flyer = launch(make<Sprite>(SpriteFrame::named(image)), from, 0.5f * look_.scale);
         flyer.setVisible(false);
         flyer.run(sequence(delay(wait), show(), scaleTo(swelling, 1.2f * size),
                            spawn(scaleTo(flying, 0.8f * size), swing(flying, from, target.point)),
@@ -151,20 +144,21 @@ float HudFlights::statue(std::string_view image, Vec2 from, const FlightTarget& 
     const StatueKind* kind = std::ranges::find(kStatues, image, &StatueKind::image);
     const bool known = kind != std::end(kStatues);
     const Figure& figure = statues_[known ? kind - kStatues : 0];
-    const float scale = (known ? kind->scale : 1.f) * screenScale_;
+    const float scale = (known ? kind->scale : 1.f) * look_.scale;
 
     float total = 0.f;
     for (int i = 0; i < count; ++i) {
         const Ref<Skeleton> statue = playOnce(figure);
         addStatueSparkles(from, statue->boundingBox().size);
-        addStatueRays(*statue, wait, 1.1f * screenScale_);
-        launch(statue, from, 1.3f * screenScale_).setScaleY(0.1f * screenScale_);
+        addStatueRays(*statue, wait, 1.1f * look_.scale);
+        launch(statue, from, 1.3f * look_.scale).setScaleY(0.1f * look_.scale);
         statue->setVisible(false);
 
         const float pace = rng().real(1.5f, 2.1f);
         const Action flight = sequence(
-            delay(pace / 2 + 0.3f), spawn(scaleTo(pace / 3, 0.4f * screenScale_), swing(pace / 3, from, target.point)));
-        statue->run(sequence(delay(wait), show(), spawn(hopOut(from, scale), flight), call(target.arrive)));
+            delay(pace / 2 + 0.3f), spawn(scaleTo(pace / 3, 0.4f * look_.scale), swing(pace / 3, from, target.point)));
+        statue->run(
+            sequence(delay(wait), show(), spawn(hopOut(layer_.toWorld(from), scale), flight), call(target.arrive)));
         playFoundSoundAfter(wait);
         total += wait + flight.duration();
     }
@@ -191,10 +185,10 @@ void HudFlights::addStatueSparkles(Vec2 middle, Size statueSize) {
         Sprite* star = addFrame(layer_, "eff_hidden_explo_0003.png", middle + sparkle.offset, 10);
         if (!star) return;
         star->setScale(0.f);
-        star->setGlobalZ(kSparkleGlobalZ);
-        star->run(sequence(delay(wait), scaleTo(0.2f, sparkle.peak * screenScale_),
-                           scaleTo(0.1f, sparkle.settled * screenScale_), delay(0.2f),
-                           scaleTo(sparkle.fadeSeconds, 0.f), removeSelf()));
+        star->setGlobalZ(look_.globalZ + 1.f);
+        star->run(sequence(delay(wait), scaleTo(0.2f, sparkle.peak * look_.scale),
+                           scaleTo(0.1f, sparkle.settled * look_.scale), delay(0.2f), scaleTo(sparkle.fadeSeconds, 0.f),
+                           removeSelf()));
     }
 }
 
@@ -204,11 +198,12 @@ float HudFlights::butterfly(Vec2 from, const FlightTarget& target, float wait) {
     flyer.setLocalZ(3000);
     place(flyer, Particles::fromFile("Particles/Butterfly.plist"), {}, 10000);
 
-    const Vec2 turningPoint = screenMiddle() + Vec2{randomUnits(-80, 80), randomUnits(-80, 80)};
-    flyer.run(sequence(
-        delay(wait), spawn(eased(ease::rateIn(0.5f), moveTo(kLegSeconds, turningPoint)), scaleTo(0.5f, screenScale_)),
-        spawn(eased(ease::rateOut(0.5f), moveTo(kLegSeconds, target.point)), scaleTo(0.6f, 0.3f * screenScale_)),
-        call(target.arrive)));
+    const Vec2 turningPoint = look_.middle + Vec2{randomUnits(-80, 80), randomUnits(-80, 80)};
+    flyer.run(sequence(delay(wait),
+                       spawn(eased(ease::rateIn(0.5f), moveTo(kLegSeconds, turningPoint)), scaleTo(0.5f, look_.scale)),
+                       spawn(eased(ease::rateOut(0.5f), moveTo(kLegSeconds, target.point)),
+                             scaleTo(look_.butterflyShrinkSeconds, 0.3f * look_.scale)),
+                       call(target.arrive)));
     playFoundSoundAfter(wait);
     return 2 * kLegSeconds;
 }

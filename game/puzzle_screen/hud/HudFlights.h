@@ -25,6 +25,16 @@ struct FlightTarget {
     bool inPlace = false;  // the node stays where it starts
 };
 
+// How the flights look on one layer.
+struct FlightLook {
+    float scale = 1.f;
+    float globalZ = 1000.f;
+    Vec2 middle;  // where a butterfly turns
+    float butterflyShrinkSeconds = 0.6f;
+    // The curve of an icon or a statue; empty for the usual one.
+    std::function<Action(float seconds, Vec2 from, Vec2 to)> swing;
+};
+
 class HudFlights {
 public:
     using Figure = std::shared_ptr<const SkeletonData>;
@@ -38,6 +48,8 @@ public:
 
     // Loads the skeletons, so that no flight has to.
     explicit HudFlights(Node& layer);
+    // For a layer that does not share the world's coordinates: all points are then the layer's own.
+    HudFlights(Node& layer, FlightLook look);
 
     // Swells where it is and then swings over. The origin as `from` means the middle of the screen.
     float toss(Toss style, std::string_view image, Vec2 from, const FlightTarget& target, int count = 1);
@@ -54,10 +66,12 @@ public:
 
 private:
     Node& launch(const Ref<Node>& flyer, Vec2 from, float scale);
+    Vec2 startOf(Vec2 from) const { return from == Vec2{} ? look_.middle : from; }
+    Action swing(float seconds, Vec2 from, Vec2 to) const;
     void addStatueSparkles(Vec2 middle, Size statueSize);
 
     Node& layer_;
-    float screenScale_;
+    FlightLook look_;
     std::array<Figure, 3> statues_;
     Figure butterfly_;
     int collectTurn_ = 0;
