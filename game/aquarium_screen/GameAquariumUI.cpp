@@ -1,5 +1,6 @@
 #include "game/aquarium_screen/GameAquariumUI.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/actions/Actions.h"
@@ -37,6 +38,7 @@ HudSituation currentSituation(bool goodsArriving) {
             .listShowsEvent = manager.get_Current_CreatureListType() == kEventListType,
             .goodsArriving = goodsArriving,
             .tutorialFinished = tutorial().isFinished(),
+            .tutorialAsksForPlay = tutorial().getTutorialNum() == eTUTORIAL_NUM_STEP_09,
             .giftUnlocked = HudGift::isUnlocked(),
             .rouletteUnlocked = userData().getRouletteFirstOpen(),
             .unreadNews = hasUnreadNews(),
@@ -151,7 +153,7 @@ void GameAquariumUI::arrange() {
         if (!node) continue;
         if (arrangement.shown.contains(part)) node->setVisible(true);
         if (arrangement.hidden.contains(part)) node->setVisible(false);
-        if (arrangement.raised.contains(part)) hud::raise(*node, parts_->backdrop.zAbove());
+        if (arrangement.raised.contains(part)) hud::raise(*node, std::max(node->globalZ(), parts_->backdrop.zAbove()));
     }
     placeBar(parts_->wallet.coins(), Counter::Coins, arrangement.coinPlace);
     placeBar(parts_->wallet.jewels(), Counter::Jewels, arrangement.jewelPlace);

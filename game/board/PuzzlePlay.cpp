@@ -88,6 +88,10 @@ void PuzzlePlay::CreateAction2_End() {
     parts_->intro.CreateAction2_End();
 }
 
+void PuzzlePlay::playOnAfterGuidedSwap() {
+    parts_->intro.playOnAfterGuidedSwap();
+}
+
 void PuzzlePlay::setting_StartItem_Action() {
     parts_->startItems.setting_StartItem_Action();
 }

@@ -40,6 +40,8 @@ public:
     void Start_SelectStage(int stage);
     // Ends the intro: the start items are placed, or play begins at once.
     void CreateAction2_End();
+    // Ends the intro of a stage whose first swap was guided. Start items wait until that swap has played out.
+    void playOnAfterGuidedSwap();
     void setting_StartItem_Action();
     // The landing of a present of that make code. A line is a column whichever way its picture lay.
     void StartItem_Action_5(int kind, int direction);

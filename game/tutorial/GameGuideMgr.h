@@ -1,51 +1,65 @@
 #pragma once
 
+// Shows the one-time guides and the guided first swaps, one at a time and only after the first-run tutorial. It
+// is the front over the classes in guides/, which hold the guides themselves. It does not listen for touches:
+// on the puzzle screen `GameBase` hands them on.
+
+#include <memory>
+
 #include "engine/scene/Layer.h"
 #include "game/ui/ports/GuidePort.h"
 
 namespace shoalkin {
 
-// Shows the one-time guides and the guided first swaps. It does not listen for touches itself: on the puzzle screen
-// `GameBase` hands them on.
 class GameGuideMgr final : public Layer, public GuidePort {
 public:
     static GameGuideMgr& getShareGameGuideMgr() { return singleton<GameGuideMgr>(); }
+    GameGuideMgr();
+    ~GameGuideMgr() override;
     void onSingletonCreated();
 
-    void fnGuideTick(float) {}  // PENDING
+    void fnGuideSetting(eGUIDE_KIND kind) override;
+    void fnGuideTick(float dt);
     bool hasSeen(eGUIDE_KIND kind) const;
-    eGUIDE_KIND getBeforeGuideKind() const { return eGUIDE_KIND_NONE; }  // PENDING
+    bool isFocusTutorial() const override;
+
     // What a touch on the full-screen catcher does.
-    void fnTouch(TouchPhase) {}  // PENDING
-    void fnGuildFinishNow() {}  // PENDING
-    void Skip_Guide_Number_5() {}  // PENDING
-    void setOnceView(bool) {}  // PENDING
-    void setAquariumOnceView(bool) {}  // PENDING
+    void fnTouch(TouchPhase phase);
+    void fnNotGuideTouch() override;
+    bool isGuide() override;
+    void fnMoveingTurn() override;
+    // Sends the idle hint away as a level is entered.
+    void Skip_Guide_Number_5();
+    // Ends any guide, without a flight.
+    void fnGuildFinishNow();
+    void fnChangeLanguage() override;
 
-    bool onTouchBegan(const Touch&) override { return true; }  // PENDING
-    void onTouchMoved(const Touch&) override {}  // PENDING
-    void onTouchEnded(const Touch&) override {}  // PENDING
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
 
-    void fnGuideSetting(eGUIDE_KIND) override {}  // PENDING
-    void fnNotGuideTouch() override {}  // PENDING
-    bool isGuide() override { return false; }  // PENDING
-    void fnMoveingTurn() override {}  // PENDING
-    void fnChangeLanguage() override {}  // PENDING
-    eGUIDE_KIND getGuideIndex() const override { return eGUIDE_KIND_NONE; }  // PENDING
-    void setGuideIndex(eGUIDE_KIND) override {}  // PENDING
-    bool getAction() const override { return false; }  // PENDING
-    void setAction(bool) override {}  // PENDING
-    bool isFocusTutorial() const override { return false; }  // PENDING
-    bool getFirstFishIndecator() const override { return false; }  // PENDING
-    void setFirstFishIndecator(bool) override {}  // PENDING
-    bool getFirstDecoIndecator() const override { return false; }  // PENDING
-    void setFirstDecoIndecator(bool) override {}  // PENDING
-    void setTarget(GuideTarget, Node*) override {}  // PENDING
-    Node* getArrow() const override { return nullptr; }  // PENDING
-    void setArrow(Node*) override {}  // PENDING
-    void DeleteFree(Node*, float) override {}  // PENDING
+    eGUIDE_KIND getGuideIndex() const override;
+    void setGuideIndex(eGUIDE_KIND kind) override;
+    eGUIDE_KIND getBeforeGuideKind() const;
+    bool getAction() const override;
+    void setAction(bool running) override;
+    bool getFirstFishIndecator() const override;
+    void setFirstFishIndecator(bool due) override;
+    bool getFirstDecoIndecator() const override { return firstDecoIndecator_; }
+    void setFirstDecoIndecator(bool due) override { firstDecoIndecator_ = due; }
+
+    void setTarget(GuideTarget target, Node* node) override;
+    Node* getArrow() const override;
+    void setArrow(Node* arrow) override;
+    void DeleteFree(Node* button, float delay) override;
     Node& layer() override { return *this; }
-    Node* getTutoFish() const override { return nullptr; }  // PENDING
+    Node* getTutoFish() const override;
+
+private:
+    struct Parts;
+
+    std::unique_ptr<Parts> parts_;
+    bool firstDecoIndecator_ = false;
 };
 
-} // namespace shoalkin
+}  // namespace shoalkin

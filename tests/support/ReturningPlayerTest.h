@@ -1,5 +1,5 @@
-// The whole game, for a player who has been here before today, has finished the tutorial and has seen the aquarium's
-// guides, so that nothing comes up unasked.
+// The whole game, for a player who has been here before today, has finished the tutorial and is shown no
+// guide, so that nothing comes up unasked.
 #pragma once
 
 #include "desktop/host/StandInHost.h"

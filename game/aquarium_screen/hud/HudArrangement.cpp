@@ -102,7 +102,8 @@ HudArrangement arrangeInPlainView(const HudSituation& situation) {
     hud.show({JewelPlus, Shop, Themes, Options, StarterOffer});
     hud.coinPlace = hud.jewelPlace = BarPlace::Own;
     if (!situation.tutorialFinished) {
-        // The tutorial itself brings out the play button, at its last step.
+        // The last step brings out the play button itself, but the skip question hides it again.
+        if (situation.tutorialAsksForPlay) hud.show({Play});
         hud.show({Skip});
         hud.hide({Feed, News, Roulette, StarterOffer, Achievements});
         return hud;

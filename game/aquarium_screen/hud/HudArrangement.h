@@ -54,6 +54,7 @@ struct HudSituation {
     bool listShowsEvent = false;
     bool goodsArriving = false;
     bool tutorialFinished = true;
+    bool tutorialAsksForPlay = false;
     bool giftUnlocked = false;
     bool rouletteUnlocked = false;
     bool unreadNews = false;

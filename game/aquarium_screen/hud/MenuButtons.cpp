@@ -83,6 +83,8 @@ Button& addSkipButton(Node& hud) {
     button.setVisible(false);
     addLabel(button, textOf(text_id::aquarium::kSkip), button.contentSize().centre(),
              {.size = 30.f, .maxWidth = button.width() - 64.f});
+    // Above the catcher with which some steps take every tap.
+    button.forEachInTree([](Node& part) { part.setGlobalZ(2.f); });
     bindButton(&button, fnTutorialSkipBtn, {.afterTutorial = false});
     return button;
 }

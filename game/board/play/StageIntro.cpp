@@ -8,6 +8,7 @@
 #include "game/board/BoardBuilder.h"
 #include "game/board/BoardScenery.h"
 #include "game/board/play/HintController.h"
+#include "game/board/play/TurnEnd.h"
 #include "game/board/specials/BubbleGun.h"
 
 namespace shoalkin {
@@ -114,6 +115,14 @@ void StageIntro::CreateAction2_End() {
     host_.setBusy(PlayAction::Both, false);
     state_.bIsPlayGame = true;
     play_.hints.setting_tuto_block_bright();
+}
+
+void StageIntro::playOnAfterGuidedSwap() {
+    const bool atRest = !state_.Moving && !state_.BlockMoving && !play_.turnEnd.Is_Actions();
+    if (atRest && host_.hasStartItems()) return CreateAction2_End();
+    state_.startItemsOwed = host_.hasStartItems();
+    state_.bIsPlayGame = true;
+    host_.setBusy(PlayAction::Both, false);
 }
 
 void StageIntro::removePreviews() {

@@ -15,6 +15,7 @@ public:
 
     void Start_SelectStage(int stage);
     void CreateAction2_End();
+    void playOnAfterGuidedSwap();
     bool Skip_tutorial();
     void removePreviews();
 

@@ -95,8 +95,6 @@ void greetPlayer() {
 void enterAquarium(Screens& screens, eGAME_STATE previous) {
     if (Aquarium* tank = runState().getAquarium()) tank->showAllCreatures();
     recordVisit(previous);
-    GameGuideMgr::getShareGameGuideMgr().setOnceView(true);
-    GameGuideMgr::getShareGameGuideMgr().setAquariumOnceView(true);
 
     screens.showTank();
     runState().setFeedAction(false);

@@ -7,6 +7,7 @@
 #include "game/core/app/TankForwarder.h"
 #include "game/meta/MetaWiring.h"
 #include "game/puzzle_screen/PuzzleScreenWiring.h"
+#include "game/tutorial/first_run/GamePopupTutorialSkip.h"
 #include "game/ui/Makers.h"
 #include "game/ui/UiWiring.h"
 
@@ -37,6 +38,7 @@ void wireTutorial() {
     connectSingleton<TutorialPort, GameTutorialMgr>();
     connectSingleton<GuidePort, GameGuideMgr>();
     connectSingleton<TutorialProgress, TutorialForPlayer>();
+    registerPopup<GamePopupTutorialSkip>(ePOPUP_NUMBER_TUTORIAL_SKIP);
 }
 
 }  // namespace

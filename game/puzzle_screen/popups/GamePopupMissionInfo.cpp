@@ -67,9 +67,8 @@ void startWithoutLesson(PuzzlePlay& board) {
 void handOver(PuzzlePlay& board) {
     if (gameRoot().isTutoBlock()) return popups().fnGamePopupTutorial();
     const auto lesson = lessonDueOn(board.getMapIndex());
-    if (lesson) guides().fnGuideSetting(*lesson);
     // A lesson starts the stage itself, so one that was refused would leave the player waiting for ever.
-    if (!lesson || guides().getGuideIndex() == eGUIDE_KIND_NONE) startWithoutLesson(board);
+    if (!lesson || !guides().startGuide(*lesson)) startWithoutLesson(board);
 }
 
 }  // namespace

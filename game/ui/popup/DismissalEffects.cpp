@@ -11,7 +11,6 @@ namespace shoalkin {
 
 namespace {
 
-constexpr int kArrowAgainTag = 12345555;
 constexpr float kArrowAgainDelay = 0.5f;
 
 struct Lesson {
@@ -29,9 +28,8 @@ constexpr Lesson kLessons[] = {
 
 void showTutorialArrowSoon() {
     Node& layer = tutorial().layer();
-    layer.stopActions(kArrowAgainTag);
-    if (layer.hasAction(TutorialPort::kStepActionTag)) return;
-    layer.run(after(kArrowAgainDelay, [] { tutorial().Show_ArrowAgain(); }), kArrowAgainTag);
+    layer.stopActions(TutorialPort::kArrowAgainTag);
+    layer.run(after(kArrowAgainDelay, [] { tutorial().Show_ArrowAgain(); }), TutorialPort::kArrowAgainTag);
 }
 
 void openChestOrFlyCoins(const Node* button) {

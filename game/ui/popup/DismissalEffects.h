@@ -9,7 +9,7 @@
 
 namespace shoalkin {
 
-// After the skip question: brings the tutorial's arrows back, unless a step is about to draw its own.
+// After the skip question: brings the tutorial's arrow back.
 void showTutorialArrowSoon();
 
 // After the chest's reward: opens the chest in the tank or, without a tank, flies coins from `button`.

@@ -97,6 +97,11 @@ public:
     // The guide character, while there is one.
     virtual Node* getTutoFish() const = 0;
 
+    // False when the request was refused.
+    bool startGuide(eGUIDE_KIND kind) {
+        fnGuideSetting(kind);
+        return getGuideIndex() == kind;
+    }
     // Forgets the entrance of a guide that ended before its entrance did.
     void dropLeftOverEntrance() {
         if (getGuideIndex() != eGUIDE_KIND_NONE || !getAction()) return;

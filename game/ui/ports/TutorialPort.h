@@ -47,12 +47,13 @@ public:
     virtual void setTarget(TutorialTarget target, Node* node) = 0;
     virtual void Show_ArrowAgain() = 0;
 
-    // The layer on which the tutorial runs its actions. Those of its steps carry `kStepActionTag`.
+    // The layer on which the tutorial runs its actions.
     virtual Node& layer() = 0;
     // The guide character, while there is one.
     virtual Node* getTutoFish() const = 0;
 
-    static constexpr int kStepActionTag = -540457444;
+    // Of the action on that layer that brings the arrow back after the skip question. A new step drops it.
+    static constexpr int kArrowAgainTag = 12345555;
 
 protected:
     ~TutorialPort() = default;

@@ -79,17 +79,11 @@ TEST_F(PopupInputTest, AnOfferOpenedFromTheListTakesTheListWithIt) {
     }
 }
 
-TEST_F(PopupInputTest, DecliningTheSkipBringsTheArrowBackUnlessAStepIsUnderWay) {
+TEST_F(PopupInputTest, DecliningTheSkipBringsTheArrowBack) {
     openAll({17});
     popups().fnBackKey();
     wait(0.6);
     EXPECT_THAT(takeCalls(), ElementsAre("arrow again"));
-
-    openAll({17});
-    lesson().layer().run(delay(5.f), TutorialPort::kStepActionTag);
-    popups().fnBackKey();
-    wait(0.6);
-    EXPECT_THAT(takeCalls(), IsEmpty());
 }
 
 TEST_F(PopupInputTest, TheChestsCoinsFlyByThemselvesOnlyWithoutATank) {
