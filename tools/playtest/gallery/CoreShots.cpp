@@ -3,13 +3,15 @@
 namespace playtest {
 namespace {
 
+constexpr double kTitleAtItsFullest = 3;
+
 void title(Scenario& game) {
     game.launch();
     game.perform("wait until state == title");
 }
 
 const Shots kShots{
-    {"core-title", title},
+    {"core-title", title, kTitleAtItsFullest},
     {"core-aquarium", enterAquarium},
 };
 

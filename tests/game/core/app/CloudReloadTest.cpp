@@ -3,6 +3,7 @@
 #include "game/core/host/GameJniHelper.h"
 #include "game/core/user/GameUserData.h"
 #include "game/ui/GameUIMgr.h"
+#include "game/ui/ports/GuidePort.h"
 #include "tests/support/ReturningPlayerTest.h"
 
 namespace shoalkin {
@@ -79,6 +80,18 @@ TEST_F(CloudReloadTest, AReloadCallsOffWhateverWaitsToOpen) {
     bridge().fnCloudLoadStart();
     wait(2);
     EXPECT_FALSE(opened);
+}
+
+TEST_F(CloudReloadTest, AReloadEndsAGuide) {
+    store().setBool("guide00", false);
+    guides().fnGuideSetting(eGUIDE_KIND_00);
+    wait(0.5);
+    ASSERT_EQ(guides().getGuideIndex(), eGUIDE_KIND_00);
+    bridge().fnCloudLoadStart();
+    waitForState(eGAME_STATE_TITLE);
+    EXPECT_EQ(guides().getGuideIndex(), eGUIDE_KIND_NONE);
+    EXPECT_FALSE(guides().getAction());
+    EXPECT_FALSE(showsNamed("TutorialFish"));
 }
 
 TEST_F(CloudReloadTest, TellsThePlayerOfASave) {

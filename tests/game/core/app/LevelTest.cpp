@@ -74,6 +74,14 @@ TEST_F(LevelTest, ABoardThatGoesInMidMoveLeavesTheGameIdle) {
     EXPECT_FALSE(gameRoot().getIsGame_PlayAction());
 }
 
+TEST_F(LevelTest, OnlyTheLessonsOfTheGaugeAndTheItemsFallDueInALevel) {
+    startLevelWith(5);
+    userData().setisDoneBoosterItemTuto_1(false);
+    EXPECT_FALSE(gameRoot().isTutoGuide());
+    userData().setisDoneInGameItemTuto_3(false);
+    EXPECT_TRUE(gameRoot().isTutoGuide());
+}
+
 TEST_F(LevelTest, TheHiddenTankTakesNoCreatures) {
     startLevelWith(5);
     EXPECT_FALSE(tankAccess().fnFishLoading(gameData().allFish().front(), eAQUARIUM_COLOR_KIND_AD,
