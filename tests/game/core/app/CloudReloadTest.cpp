@@ -90,8 +90,9 @@ TEST_F(CloudReloadTest, AReloadEndsAGuide) {
     bridge().fnCloudLoadStart();
     waitForState(eGAME_STATE_TITLE);
     EXPECT_EQ(guides().getGuideIndex(), eGUIDE_KIND_NONE);
-    EXPECT_FALSE(guides().getAction());
     EXPECT_FALSE(showsNamed("TutorialFish"));
+    waitForState(eGAME_STATE_AQUARIUM);
+    EXPECT_FALSE(guides().getAction());
 }
 
 TEST_F(CloudReloadTest, TellsThePlayerOfASave) {
