@@ -11,8 +11,12 @@ void BoardTimeline::after(float seconds, Callback step, int tag) {
     board_.run(engine::after(seconds, std::move(step)), tag);
 }
 
-void BoardTimeline::aside(float seconds, Callback step) {
-    stageClock_->run(engine::after(seconds, std::move(step)));
+void BoardTimeline::aside(float seconds, Callback step, int tag) {
+    stageClock_->run(engine::after(seconds, std::move(step)), tag);
+}
+
+bool BoardTimeline::isPending(int tag) const {
+    return board_.hasAction(tag) || stageClock_->hasAction(tag);
 }
 
 void BoardTimeline::restartFallAfter(float seconds, int tag) {

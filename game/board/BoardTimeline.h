@@ -15,6 +15,7 @@ class PuzzleBoard;
 namespace board_tag {
 inline constexpr int kRestart = 1;  // a pending restart of the fall; the board is busy meanwhile
 inline constexpr int kRainbowEnd = 2;
+inline constexpr int kSweep = 3;  // the next step of a line sweep
 inline constexpr int kSwapEnd = 119;
 inline constexpr int kAreaChange = 777;
 }  // namespace board_tag
@@ -24,7 +25,9 @@ public:
     explicit BoardTimeline(PuzzleBoard& board);
 
     void after(float seconds, Callback step, int tag = Node::kNoTag);
-    void aside(float seconds, Callback step);
+    void aside(float seconds, Callback step, int tag = Node::kNoTag);
+    // Whether a step with this tag is still to come, on the board or aside.
+    bool isPending(int tag) const;
 
     // For a callback that is handed to something that may outlive the stage, such as the effect layer.
     template <class Function>

@@ -55,7 +55,8 @@ bool TurnEnd::fireWaitingBombs() {
 bool TurnEnd::Is_Actions() const {
     return effectLayer().getEffectActionCount() > 0 || play_.missiles.anyInFlight() || ctx_.bigBlocks.isCakeBusy() ||
            state_.Check_SpecialLock_AllBlock() || state_.ItemActionLock || ctx_.remover.hasPendingHits() ||
-           timeline_.isRestartPending() || board_.hasAction(board_tag::kAreaChange);
+           timeline_.isRestartPending() || timeline_.isPending(board_tag::kSweep) ||
+           board_.hasAction(board_tag::kAreaChange);
 }
 
 // A statue's arrival brings the settle step round again.

@@ -61,14 +61,16 @@ void LineBlast::sweepThreeLines(Cell cell, LineAxis axis, float delay) {
 void LineBlast::sweepOutward(Cell cell, LineAxis axis, float delay) {
     for (Cell step : {-stepAlong(axis), stepAlong(axis)}) {
         const Cell first = cell + step;
-        if (first.onGrid()) timeline_.aside(delay, [this, first, step] { advance(first, step); });
+        const auto setOff = [this, first, step] { advance(first, step); };
+        if (first.onGrid()) timeline_.aside(delay, setOff, board_tag::kSweep);
     }
 }
 
 void LineBlast::advance(Cell cell, Cell step) {
     board_.sweepCell(cell, step);
     const Cell next = cell + step;
-    if (next.onGrid()) return timeline_.after(kStepSeconds, [this, next, step] { advance(next, step); });
+    const auto sweepOn = [this, next, step] { advance(next, step); };
+    if (next.onGrid()) return timeline_.after(kStepSeconds, sweepOn, board_tag::kSweep);
     // A rainbow or a relay that is under way refills the board at its own end.
     if (ctx_.traits.line.edgeStartsFall && !state_.IsEqualCrashAction) board_.Switch_Tick_Moving(true);
 }

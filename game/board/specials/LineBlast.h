@@ -1,5 +1,6 @@
 // Sweeps a row or column outward from a cell, one cell per step. A special that the sweep meets
-// fires in turn. Steps that are under way cannot be called off, short of leaving the stage.
+// fires in turn. Steps that are under way cannot be called off, short of leaving the stage,
+// and they keep the turn open.
 #pragma once
 
 #include "game/board/BoardContext.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "game/board/fx/BlockSprites.h"
 #include "game/board/specials/BombBlast.h"
 #include "game/board/specials/BottomLayer.h"
@@ -50,6 +51,7 @@ void SpecialFiring::Delay_SpecialBlock_Crash(Cell cell) {
     state_.BlockMoveLock[cell] = false;
     if (ctx_.covers.Crash_Top_Objects(cell)) return;
     if (state_[cell].isRainbow()) timeline_.cancelRestartAt(6);
+    if (state_[cell].SpecialType == SPECIAL_BLOCK_TYPE_SQUARE) logInfo("stopAllActions Point :: 7");
     fire(cell, 0.f);
 }
 

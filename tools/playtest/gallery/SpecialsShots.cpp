@@ -2,6 +2,7 @@
 #include "game/board/BlockRemover.h"
 #include "game/board/BoardBuilder.h"
 #include "game/board/PuzzlePlay.h"
+#include "game/board/specials/Infection.h"
 #include "game/core/services/RunState.h"
 #include "game/core/user/GameUserData.h"
 #include "game/ui/GamePopupMgr.h"
@@ -139,6 +140,30 @@ void sendBoat(Scenario& game) {
     board().Serch_CrashBlock_for_BubbleGun();
 }
 
+void uncoverStatue(Scenario& game) {
+    const std::string row = ". . . . . . . . .\n";
+    const std::string above = row + row + row + row;
+    play(game, stageAround(".", ".", "statue2x2") + "target colour1 90\nbottom\n" + above + ". . . . h1 . . . .\n" +
+                   above + "top\n" + above + ". . . . 2x2 . . . .\n" + above);
+    board().context().remover.Delete_Block_Action(kMiddle);
+    board().BlockMove_EmptyPos();
+    if (!game.waitUntil([] { return board().getIsStatueAction(); })) throw Failure("the statue stays covered");
+}
+
+void spreadInfections(Scenario& game) {
+    showElements(game);
+    game.wait(1);
+    for (int turn = 0; turn < 3; ++turn) {
+        board().context().infection.Create_Stone_Infection_Object();
+        board().context().infection.Create_Ice_Infection_Object();
+    }
+}
+
+void popBalloon(Scenario& game) {
+    play(game, stageAround("o", ".", "balloon 9"));
+    board().context().remover.CrashBlock_at_Point(kMiddle);
+}
+
 const Shots kShots{
     {"specials-elements", showElements},
     {"specials-elements-hit", blastElements, 0.2},
@@ -177,6 +202,10 @@ const Shots kShots{
     {"specials-end-cake", struck("cak", "_", "cake 8", 8), 1.9},
     {"specials-end-hat", struck("hat", ".", "colour6 10", 3), 0.7},
     {"specials-end-pinwheel", struck("pin", ".", "pinwheel", 5), 0.8},
+    {"specials-end-butterfly", struck("b1", ".", "butterfly", 1), 0.7},
+    {"specials-end-balloon", popBalloon, 0.7},
+    {"specials-end-statue", uncoverStatue, 0.6},
+    {"specials-infection-spreads", spreadInfections, 0.25},
 };
 
 }  // namespace

@@ -167,5 +167,17 @@ TEST_F(BlastTest, WhatIsStillUnderWayDiesWithItsBoard) {
     EXPECT_THAT(effectLayer().children(), testing::IsEmpty());
 }
 
+TEST_F(BlastTest, AShockWaveLeavesNoSpecialHiddenOrTilted) {
+    play({.blocks = "*1 . . =2"});
+    Sprite& shoved = *block(5, 4).BlockSprite;
+    shoved.setVisible(false);
+    shoved.run(sequence(rotateTo(0.f, 10.f), delay(1.f), rotateTo(0.f, 0.f), show()));
+    frames(2);
+    blast(kFirst);
+    wait(2);
+    EXPECT_TRUE(shoved.isVisible());
+    EXPECT_EQ(shoved.rotation(), 0.f);
+}
+
 }  // namespace
 }  // namespace shoalkin

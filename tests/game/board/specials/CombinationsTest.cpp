@@ -114,5 +114,34 @@ TEST_F(CombinationsTest, AFishCarriesItsPartnerToWhereItDoesTheMost) {
     }
 }
 
+TEST_F(CombinationsTest, NothingFallsUnderThreeLinesThatStartBesideAnEdge) {
+    play({.blocks = "=1 *2", .at = {0, 4}});
+    swap({0, 4}, {1, 4});
+    EXPECT_NEAR(secondsUntil([&] { return board().getMoving(); }), 2.45, kSlack);
+}
+
+// The column carrier starts the fall as it lands in the top row, half a second before its sweep.
+TEST_F(CombinationsTest, ALastMoveIsNotJudgedBeforeACarriedSweep) {
+    play({.blocks = ". . . s2\n.\n.\n.\n.\n.\n.\n. . . 1 f1 !2\n. . . s1",
+          .at = {3, 0},
+          .lines = "moves 1\ntarget stone"});
+    // Leaves the missile only the upper stone to aim at.
+    cells().TargetReserved[{6, 0}] = true;
+    swap({7, 1}, {8, 1});
+    secondsUntil([&] { return !missiles().empty() && missiles()[0].IsTargetSet(); });
+    cells().TargetReserved[{6, 0}] = false;
+    secondsUntil([&] { return blocksOf(BLOCK_TYPE_STONE) == 0; });
+    EXPECT_EQ(outside().fails, 0);
+}
+
+TEST_F(CombinationsTest, ALastMoveMadeDuringAFallIsNotJudgedBeforeItsThreeLines) {
+    play({.blocks = "=1 *2 . . s1", .at = {3, 8}, .lines = "moves 1\ntarget stone"});
+    parts().remover.clearCell({0, 1});
+    board().Switch_Tick_Moving(true);
+    swap({3, 8}, {4, 8});
+    secondsUntil([&] { return blocksOf(BLOCK_TYPE_STONE) == 0; });
+    EXPECT_EQ(outside().fails, 0);
+}
+
 }  // namespace
 }  // namespace shoalkin

@@ -120,5 +120,13 @@ TEST_F(ItemsTest, AShowThatIsCutShortLeavesTheNextStageAlone) {
     wait(2);
 }
 
+TEST_F(ItemsTest, TheWandClearsTheColourThatWasTappedEvenIfThatBlockFallsAway) {
+    play({.blocks = "1 . . 1"});
+    use(3, kFirst);
+    parts().remover.clearCell({2, 3});
+    board().Switch_Tick_Moving(true);
+    secondsUntil([&] { return blocksOf(1) == 0; });
+}
+
 }  // namespace
 }  // namespace shoalkin
