@@ -310,7 +310,7 @@ TreasureChest& Aquarium::chest() const {
 }
 
 void Aquarium::setTreasureBoxConnectFish(int link) {
-    chest().setLink(link);
+    chest().setTreasureBoxConnectFish(link);
 }
 
 void Aquarium::fnTreasureBoxOpenActionStart() {

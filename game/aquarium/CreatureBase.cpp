@@ -134,7 +134,7 @@ float CreatureBase::fnBubbleCreate(float wait) {
     burst->setVisible(false);
 
     const float whole = wait + kPopSeconds;
-    burst->run(sequence(delay(whole), soundStep("sound/titlepopout"), show(),
+    burst->run(sequence(delay(whole), call([] { playTankSound("sound/titlepopout"); }), show(),
                         spawn(scaleTo(kPopSeconds, 3.f), fadeOut(kPopSeconds)), removeSelf()));
     // Fading, unlike hiding, leaves the burst inside it to be seen.
     const Action life = sequence(delay(whole), fadeOut(0.f), delay(kPopSeconds), removeSelf());

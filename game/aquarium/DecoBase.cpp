@@ -27,6 +27,11 @@ constexpr Vec2 kNoButtonTarget{1280.f, 360.f};
 // Far decorations are tinted blue, up to this much nearer than the farthest.
 constexpr float kHazeDepth = 0.2f;
 
+// In the space of the floor, which is scaled to the screen's width.
+float heightAboveScreen(const Node& floor, float rise) {
+    return floor.toLocal({0.f, view().visibleRect().maxY() + rise}).y;
+}
+
 bool hasHazyWater(eAQUARIUM_THEME theme) {
     return theme == eAQUARIUM_THEME_01 || theme == eAQUARIUM_THEME_02;
 }
@@ -95,13 +100,12 @@ void DecoBase::hangAtFixedPlace() {
     const Vec2 place = record_->fixedPosition;
     setScale(record_->scale);
     setAnchor(anchor::kTop);
-    setPosition(GameMath::fnDisPlaySizeToPos(parent()->contentSize(), place).x,
-                parent()->toLocal({0.f, view().visibleOrigin().y + view().visibleSize().height + place.y}).y);
+    setPosition(GameMath::fnDisPlaySizeToPos(parent()->contentSize(), place).x, heightAboveScreen(*parent(), place.y));
 }
 
 void DecoBase::sinkTo(Vec2 target) {
     landing_ = target;
-    setPosition(target.x, view().visibleSize().height);
+    setPosition(target.x, heightAboveScreen(*parent(), 0.f));
     run(sequence(eased(ease::rateIn(0.55f), moveTo(kSinkSeconds, target)), call([this] { fnAddActionComplete(); })));
 }
 

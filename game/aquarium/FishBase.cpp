@@ -149,13 +149,13 @@ void FishBase::fnGotoInven(eWHERE_ADD_CREATURE mode) {
 
     InventoryFlight flight(*this, GameMath::fnScreenViewSizeScale() * record_->scale, GameUIMgr::kNoCounterPosition);
     const Vec2 target = flight.target();
-    if ((target.x - position().x) * body().facing() < 0.f) body().fnFlipX(flight.takeOffSeconds());
+    if ((target.x - position().x) * body().getFlipValue() < 0.f) body().fnFlipX(flight.takeOffSeconds());
     const float heading = GameMath::fnDegreeOfPointInPoint(position(), target);
     const float tilt = target.x < position().x ? heading - 180.f : heading;
     flight.start(spawn(eased(ease::kSineOut, moveTo(1.f, target)), rotateTo(0.3f, tilt)),
                  InventoryFlight::gulpSeconds());
 
-    flight.shrinkAway(*body().skeleton(), 1.f, {0.7f * body().facing(), 0.7f});
+    flight.shrinkAway(*body().skeleton(), 1.f, {0.7f * body().getFlipValue(), 0.7f});
     if (Node* eye = body().eye()) {
         eye->setGlobalZ(InventoryFlight::kGlobalZ + 1.f);
         flight.fadeAway(*eye, 1.f);

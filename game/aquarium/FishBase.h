@@ -15,6 +15,9 @@ class FishRuns;
 class FishSwim;
 struct tagAQUARIUMFISHDATA;
 
+// The fish that the tutorial has the player buy.
+inline constexpr eAQUARIUM_FISH_KIND kTutorialFishKind = 4;
+
 enum eFISH_ACTION_STATE : int {
     eFISH_ACTION_STATE_IDLE,    // the tank starts its next step
     eFISH_ACTION_STATE_ARRIVE,  // new, and still in its bubble

@@ -15,6 +15,18 @@ Action gulp() {
     return sequence(scaleTo(0.1f, 1.15f * rest), scaleTo(0.1f, 0.9f * rest), scaleTo(0.1f, rest));
 }
 
+void fnSplashFirstSound() {
+    playTankSound("sound/Splash_First");
+}
+
+void fnSplashSecondSound() {
+    playTankSound("sound/Splash_Out");
+}
+
+void fnGoToInvenActionComplete(Node& creature) {
+    creature.removeFromParent();
+}
+
 void fnBtnPaticle(Node& button) {
     addPassingParticles(button, "Particles/GoInvenPaticle.plist", button.contentSize().centre());
 }
@@ -25,7 +37,7 @@ InventoryFlight::InventoryFlight(Node& creature, float restScale, Vec2 fallback)
     : creature_(creature),
       button_(uiMgr().fnAquariumBtnPosition()),
       target_(button_ && creature.parent() ? creature.parent()->toLocal(button_->worldPosition()) : fallback),
-      jump_(sequence(soundStep("sound/Splash_First"), scaleTo(0.2f, 1.5f * restScale),
+      jump_(sequence(call(fnSplashFirstSound), scaleTo(0.2f, 1.5f * restScale),
                      eased(ease::elasticOut(0.3f), scaleTo(0.5f, restScale)))) {}
 
 float InventoryFlight::takeOffSeconds() const {
@@ -38,8 +50,8 @@ float InventoryFlight::gulpSeconds() {
 
 void InventoryFlight::start(const Action& travel, float linger) {
     creature_.stopAllActions();
-    creature_.run(sequence(delay(kBreathSeconds), jump_, delay(kBreathSeconds), soundStep("sound/Splash_Out"), travel,
-                           delay(linger), removeSelf()));
+    creature_.run(sequence(delay(kBreathSeconds), jump_, delay(kBreathSeconds), call(fnSplashSecondSound), travel,
+                           delay(linger), call(fnGoToInvenActionComplete)));
     if (button_) button_->run(sequence(delay(takeOffSeconds() + travel.duration()), call(fnBtnPaticle), gulp()));
 }
 

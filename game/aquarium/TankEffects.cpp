@@ -1,6 +1,5 @@
 #include "game/aquarium/TankEffects.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/particles/Particles.h"
 #include "game/aquarium/Chance.h"
 #include "game/core/services/GameSound.h"
@@ -18,10 +17,6 @@ constexpr float kMoodPauseSeconds = 5.f;
 
 void playTankSound(std::string_view name) {
     GameSound::getShareGameSound().fnPlaySoundEffect(name);
-}
-
-Action soundStep(std::string_view name) {
-    return call([name] { playTankSound(name); });
 }
 
 Particles* addPassingParticles(Node& parent, std::string_view file, Vec2 position, int localZ) {

@@ -17,8 +17,6 @@ inline constexpr std::string_view kFoodTinPicture = "ui/aquarium/food.png";
 inline constexpr std::string_view kCreatureBubblePicture = "aquarium/fish/bubble_ani_1.png";
 
 void playTankSound(std::string_view name);
-// `name` must outlive the action.
-Action soundStep(std::string_view name);
 
 // Particles that remove themselves when they are over; null when the file is missing.
 Particles* addPassingParticles(Node& parent, std::string_view file, Vec2 position, int localZ = 0);

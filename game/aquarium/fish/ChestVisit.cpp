@@ -62,7 +62,7 @@ bool ChestVisit::step() {
 }
 
 void ChestVisit::notice(const Node& chest) {
-    const float facing = chest.position().x == fish_.position().x ? fish_.body().facing() : -sideOf(chest);
+    const float facing = chest.position().x == fish_.position().x ? fish_.body().getFlipValue() : -sideOf(chest);
     fish_.setActionState(eFISH_ACTION_STATE_REST);
     fish_.run(sequence(rotateTo(fish_.swim().glideSeconds(), runAngle(fish_.position(), chest.position(), facing)),
                        fish_.swim().nextStepAfter(0.f)));
@@ -80,7 +80,7 @@ void ChestVisit::approach(const Node& chest) {
 void ChestVisit::planPasses(const Node& chest) {
     showMarkThenAdvance(Mark::Startled, 1.f, AfterMark::Wait);
     const bool above = std::abs(chest.position().x - fish_.position().x) < chest.width();
-    float side = above ? fish_.body().facing() : sideOf(chest);
+    float side = above ? fish_.body().getFlipValue() : sideOf(chest);
     passes_.clear();
     while (passes_.size() < kPassCount) {
         side = -side;
@@ -100,15 +100,19 @@ void ChestVisit::pass(const Node& chest) {
 }
 
 void ChestVisit::showMarkThenAdvance(Mark mark, float wait, AfterMark then) {
-    const float seconds = showMark(fish_, mark, fish_.contentSize().at(0.5f + 0.5f * fish_.body().facing(), 1.f), wait);
+    const float seconds =
+        showMark(fish_, mark, fish_.contentSize().at(0.5f + 0.5f * fish_.body().getFlipValue(), 1.f), wait);
+    const auto advance = [this, then] {
+        fnTreasureBoxConnectStepUpdate();
+        if (then == AfterMark::Step) fish_.fnMove();
+    };
     // Timed on a child, since every swim step stops the fish's own actions.
-    fish_.add<Node>().run(sequence(after(seconds,
-                                         [this, then] {
-                                             if (stage_ != Stage::None)
-                                                 stage_ = static_cast<Stage>(static_cast<int>(stage_) + 1);
-                                             if (then == AfterMark::Step) fish_.fnMove();
-                                         }),
-                                   removeSelf()));
+    fish_.add<Node>().run(sequence(after(seconds, advance), removeSelf()));
+}
+
+// A mark may outlast a visit that was called off.
+void ChestVisit::fnTreasureBoxConnectStepUpdate() {
+    if (stage_ != Stage::None) stage_ = static_cast<Stage>(static_cast<int>(stage_) + 1);
 }
 
 float ChestVisit::sideOf(const Node& chest) const {

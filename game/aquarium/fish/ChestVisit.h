@@ -30,6 +30,7 @@ private:
     void planPasses(const Node& chest);
     void pass(const Node& chest);
     void showMarkThenAdvance(Mark mark, float wait, AfterMark then);
+    void fnTreasureBoxConnectStepUpdate();
     // 1 when the fish is to the right of the chest, otherwise -1.
     float sideOf(const Node& chest) const;
 

@@ -16,10 +16,13 @@
 namespace shoalkin {
 namespace {
 
-constexpr eAQUARIUM_FISH_KIND kTutorialFishKind = 4;
 constexpr float kBubbleRoom = 1.4f;
 constexpr float kGatherSeconds = 2.5f;
 constexpr int kLightZ = 100;
+
+void fnExpUpdate() {
+    playTankSound("sound/fish_make02");
+}
 
 // Asking moves the tutorial on.
 bool tutorialAllowsBurst() {
@@ -73,8 +76,7 @@ void FishArrival::popIn() {
     const float scale = fish_.getFishData()->scale;
     fish_.setPosition(arrivalPoint());
     fish_.setScale(0.f);
-    fish_.run(sequence(delay(kGatherSeconds), soundStep("sound/fish_make02"), scaleTo(0.3f, 1.4f * scale),
-                       scaleTo(0.1f, scale)));
+    fish_.run(sequence(delay(kGatherSeconds), call(fnExpUpdate), scaleTo(0.3f, 1.4f * scale), scaleTo(0.1f, scale)));
 }
 
 void FishArrival::tick() {

@@ -37,9 +37,13 @@ bool FishBody::load() {
     if (!swimming_) return false;
 
     box_ = GameImageMgr::fnSpineSize(swimming_.get());
-    turning_ = loadSkeleton(fishTurnFiles(record, fish_.getColorKind(), fish_.getSizeKind()));
+    fnFishTurnCreate();
     fnFishEyeCreate();
     return true;
+}
+
+void FishBody::fnFishTurnCreate() {
+    turning_ = loadSkeleton(fishTurnFiles(*fish_.getFishData(), fish_.getColorKind(), fish_.getSizeKind()));
 }
 
 void FishBody::fnFishEyeCreate() {
@@ -121,7 +125,7 @@ void FishBody::playLeadIn(float seconds) {
     }
     logInfo("### from swimming to turn info timescale = %f, animation duration = %f, animation time %f ###",
             duration / leadSeconds, duration, leadSeconds);
-    swimming_->run(after(leadSeconds, [this, rest = seconds - leadSeconds] { playTurn(rest); }));
+    swimming_->run(after(leadSeconds, [this, rest = seconds - leadSeconds] { fnLargeFishChangeAnimation(rest); }));
 }
 
 void FishBody::playTurn(float seconds) {

@@ -30,7 +30,7 @@ public:
     eFISH_ANIMATION getFishAnimation() const { return animation_; }
 
     // 1 for right and -1 for left. It changes as a turn begins, and the picture as the turn ends.
-    float facing() const { return facing_; }
+    float getFlipValue() const { return facing_; }
     float pictureFacing() const;
     bool needsTurnTo(Vec2 target) const;
     // How many turns the fish has made in a row.
@@ -53,10 +53,12 @@ public:
     void startBlinking();
 
 private:
+    void fnFishTurnCreate();
     void fnFishEyeCreate();
     void fnChangeAnimation(eFISH_ANIMATION animation, float seconds = 1.f);
     void playSwim();
     void playLeadIn(float seconds);
+    void fnLargeFishChangeAnimation(float seconds) { playTurn(seconds); }
     void playTurn(float seconds);
     void fnTurnEndAnimation();
 

@@ -32,7 +32,7 @@ void FishHaste::tickTrail(float dt) {
     if (!trailing) return;
     secondsToTrailBubble_ -= dt;
     if (secondsToTrailBubble_ >= 0.f) return;
-    releaseBubble(fish_.parent(), fish_.position() - Vec2{0.25f * fish_.width() * fish_.body().facing(), 0.f});
+    releaseBubble(fish_.parent(), fish_.position() - Vec2{0.25f * fish_.width() * fish_.body().getFlipValue(), 0.f});
     secondsToTrailBubble_ = kTrailBubbleSeconds;
 }
 

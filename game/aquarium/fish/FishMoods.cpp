@@ -104,7 +104,7 @@ void FishMoods::endSleep() {
 }
 
 Vec2 FishMoods::snout() const {
-    return fish_.contentSize().at(0.5f + 0.5f * fish_.body().facing(), 0.5f);
+    return fish_.contentSize().at(0.5f + 0.5f * fish_.body().getFlipValue(), 0.5f);
 }
 
 }  // namespace shoalkin

@@ -28,6 +28,7 @@ struct FishRuns::Style {
     // A run faster than `topSpeed`, if that is set, is slowed to between the two.
     int cruisingSpeed = 0;
     int topSpeed = 0;
+    bool logsSpeed = true;
 };
 
 struct FishRuns::Run {
@@ -83,7 +84,7 @@ FishRuns::Run FishRuns::begin(Vec2 target, const Style& style) {
     const float distance = GameMath::fnDistanceOfPointInPoint(fish_.position(), target);
     const int stretches = static_cast<int>(distance / style.stretch);
     float seconds = drawSeconds(style, stretches == 0);
-    logInfo("### run speed %f time = %f ###", distance / seconds, seconds);
+    if (style.logsSpeed) logInfo("### run speed %f time = %f ###", distance / seconds, seconds);
     if (style.topSpeed > 0 && distance > seconds * static_cast<float>(style.topSpeed)) {
         const float speed = randomWhole(style.cruisingSpeed, style.topSpeed);
         seconds = distance / speed;
@@ -97,7 +98,7 @@ FishRuns::Run FishRuns::begin(Vec2 target, const Style& style) {
             .seconds = seconds,
             .chained = underWay_,
             .turns = turns,
-            .angle = runAngle(fish_.position(), target, turns ? -body.facing() : body.facing()),
+            .angle = runAngle(fish_.position(), target, turns ? -body.getFlipValue() : body.getFlipValue()),
             .reactionSeconds = randomTenths(0, stretches)};
 }
 
@@ -146,7 +147,8 @@ void FishRuns::fnFeeding(Node& pellet) {
     // A hover never ends by itself. Chained to it, the fish would not count as feeding and be called to every pellet.
     if (fish_.getActionState() == eFISH_ACTION_STATE_SELECTED) forgetRun();
     food_ = &pellet;
-    Run run = begin(pellet.position(), {.hurry = 4, .shortFirstFactor = 1.f / 3, .shortChainedFactor = 1.f / 3});
+    Run run = begin(pellet.position(),
+                    {.hurry = 4, .shortFirstFactor = 1.f / 3, .shortChainedFactor = 1.f / 3, .logsSpeed = false});
     if (!run.chained) fish_.setActionState(eFISH_ACTION_STATE_FEED);
 
     Action aim;

@@ -26,9 +26,11 @@ constexpr float kDashTimeShare = 0.9f;
 constexpr float kWhaleSpeed = 50.f;
 constexpr float kWhaleOvershoot = 100.f;
 
-// Two kinds keep level wherever they go.
+constexpr eAQUARIUM_FISH_KIND kJellyfishKind = 10;
+constexpr eAQUARIUM_FISH_KIND kPlatypusKind = 13;
+
 bool swimsLevel(const tagAQUARIUMFISHDATA& record) {
-    return record.kind == 10 || record.kind == 13;
+    return record.kind == kJellyfishKind || record.kind == kPlatypusKind;
 }
 
 }  // namespace
@@ -179,7 +181,7 @@ void FishSwim::fnWhaleMove() {
     }
     const Size tank = fish_.parent()->contentSize();
     const float hidden = fish_.width() + kWhaleOvershoot;
-    const Vec2 target{fish_.body().facing() > 0.f ? tank.width + hidden : -hidden,
+    const Vec2 target{fish_.body().getFlipValue() > 0.f ? tank.width + hidden : -hidden,
                       tank.height * randomThousandths(200, 800)};
     fish_.run(sequence(moveTo(GameMath::fnMoveTimeCalculator(fish_.position(), target, kWhaleSpeed), target),
                        nextStepAfter(0.f)));

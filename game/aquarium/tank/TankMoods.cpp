@@ -62,7 +62,7 @@ TankMoods::TankMoods(const TankResidents& residents, TreasureChest& chest)
 void TankMoods::tick(float dt) {
     if (hasNews()) fnEMotionListSetting(eMOTION_LIST_OPEN_INFO);
     if (chest_.visibleNode() && chest_.waitsForFish()) fnEMotionListSetting(eMOTION_LIST_TREASURE_BOX);
-    if (chest_.link() == TreasureChest::kNoLink) {
+    if (chest_.getTreasureBoxConnectFish() == TreasureChest::kNoLink) {
         if (!runState().getFeedAction()) fnEMotionListSetting(eMOTION_LIST_HUNGRY);
         fnEMotionListSetting(eMOTION_LIST_LOVE);
         tickSleep(dt);
@@ -99,7 +99,7 @@ void TankMoods::fnEMotionListSetting(eMOTION_LIST mood) {
         case eMOTION_LIST_EXCITED: return exciteSome();
         case eMOTION_LIST_OPEN_INFO: return pickMessenger();
         case eMOTION_LIST_TREASURE_BOX:
-            if (residents_.fish.count() == 0) chest_.setLink(TreasureChest::kNoLink);
+            if (residents_.fish.count() == 0) chest_.setTreasureBoxConnectFish(TreasureChest::kNoLink);
             return;
         case eMOTION_LIST_NONE: return;
     }

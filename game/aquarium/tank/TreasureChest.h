@@ -29,8 +29,8 @@ public:
     // Null unless there is a chest to be seen.
     const Node* visibleNode() const;
 
-    int link() const { return link_; }
-    void setLink(int link) { link_ = link; }
+    int getTreasureBoxConnectFish() const { return link_; }
+    void setTreasureBoxConnectFish(int link) { link_ = link; }
     bool waitsForFish() const { return link_ == kWaitsForFish; }
 
     // Hides the chest off the aquarium screen.

@@ -19,10 +19,14 @@ bool newsVersionDiffers() {
     return userData().getNewsVersion() != gameData().fnGetNewsVersion();
 }
 
+void CBThemeBtn() {
+    popups().fnThemePopup();
+}
+
 Button& addThemeButton(Node& hud) {
     Button& button = hud::addButton(hud, "theme.png");
     button.setPosition(hud::fromCorner(anchor::kBottomLeft, Vec2{160.f, 5.f} + button.contentSize().centre()));
-    hud::bindOpener(button, [] { popups().fnThemePopup(); });
+    hud::bindOpener(button, CBThemeBtn);
     return button;
 }
 
@@ -41,9 +45,13 @@ Button& addCornerKey(Node& hud, std::string_view icon, int column) {
     return key;
 }
 
+void CBOptionBtn() {
+    popups().fnOptionPopupView();
+}
+
 Button& addOptionButton(Node& hud) {
     Button& button = addCornerKey(hud, "stage_con_02.png", 0);
-    hud::bindOpener(button, [] { popups().fnOptionPopupView(); });
+    hud::bindOpener(button, CBOptionBtn);
     return button;
 }
 
@@ -89,10 +97,14 @@ Button& addSkipButton(Node& hud) {
     return button;
 }
 
+void fnAquariumBtn() {
+    popups().fnGamePopupAquariumCreatureList(eCREATURE_SHOP_OPEN_FISH, false);
+}
+
 Button& addShopButton(Node& hud) {
     Button& button = hud::addButton(hud, "ui_shop.png");
     button.setPosition(hud::fromCorner(anchor::kBottomLeft, Vec2{24.f, 3.f} + button.contentSize().centre()));
-    hud::bindOpener(button, [] { popups().fnGamePopupAquariumCreatureList(eCREATURE_SHOP_OPEN_FISH, false); },
+    hud::bindOpener(button, fnAquariumBtn,
                     {.tutorialStep = eTUTORIAL_NUM_STEP_02, .noGuide = true, .noPopup = true, .sound = kTapSound});
     tutorial().setTarget(TutorialTarget::AquariumBtn, &button);
     guides().setTarget(GuideTarget::AquariumBtn, &button);

@@ -27,6 +27,10 @@ bool offerIsDue() {
     return stagesCleared() >= next.clears && userData().fnFirstPackageState() == next.stateBefore;
 }
 
+void CBFirstPackageBtn() {
+    popups().fnGamePopupFirstPackage();
+}
+
 std::string timeLeftText(int seconds) {
     const int days = seconds / kSecondsInCountdownDay;
     return days > 0 ? textOf(text_id::aquarium::kDaysLeft, days) : countdownText(seconds);
@@ -64,8 +68,7 @@ void StarterOfferButton::Create_FirstPackageUI() {
 
     ButtonRule rule = hud::kFreeScreen;
     rule.feedback = hud::dippingAt(countdown_->position());
-    hud::bindOpener(
-        *button_, [] { popups().fnGamePopupFirstPackage(); }, rule);
+    hud::bindOpener(*button_, CBFirstPackageBtn, rule);
     Update_FirstPackage();
 }
 

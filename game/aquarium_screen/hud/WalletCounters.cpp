@@ -25,18 +25,26 @@ WalletCounters::WalletCounters(Node& hud)
       jewels_(hud, Counter::Jewels),
       eventCoins_(hud, Counter::EventCoins),
       jewelPlus_(hud::addPicture(jewels_.icon(), "aquarium_coin_shop_btn.png", {jewels_.icon().width() - 5.f, 10.f})) {
-    coins_.onRelease([this] {
-        if (hud::acceptRelease(coins_.bar())) popups().fnGamePopupCoin();
-    });
-    jewels_.onRelease([this] {
-        if (hud::acceptRelease(jewels_.bar())) popups().fnGamePopupInAppShop();
-    });
-    jewels_.setAmount(userData().getJewelryCnt());
+    coins_.onRelease([this] { CBCoinBtn(); });
+    jewels_.onRelease([this] { CBShopBtn(); });
+    fnUpdate_JewLB();
 
     eventCoins_.icon().setScale(kEventIconScale);
     eventCoins_.icon().setTouchEnabled(false);
     eventCoins_.bar().setLocalZ(kEventBarZ);
     eventCoins_.bar().setVisible(false);
+}
+
+void WalletCounters::CBCoinBtn() const {
+    if (hud::acceptRelease(coins_.bar())) popups().fnGamePopupCoin();
+}
+
+void WalletCounters::CBShopBtn() const {
+    if (hud::acceptRelease(jewels_.bar())) popups().fnGamePopupInAppShop();
+}
+
+void WalletCounters::fnUpdate_JewLB() {
+    jewels_.setAmount(userData().getJewelryCnt());
 }
 
 void WalletCounters::fnCoinUpdate() {
@@ -57,7 +65,11 @@ void WalletCounters::fnJewUpdate() {
 }
 
 void WalletCounters::fnUpdateJewelryAction() {
-    jewels_.icon().run(sequence(jewelBounce(), call([this] { jewels_.setAmount(userData().fnUpdate_Jewelry()); })));
+    const auto recount = [this] {
+        userData().fnUpdate_Jewelry();
+        fnUpdate_JewLB();
+    };
+    jewels_.icon().run(sequence(jewelBounce(), call(recount)));
 }
 
 void WalletCounters::fnUpdateJewlryAction_NotUpdate() {

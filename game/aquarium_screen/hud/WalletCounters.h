@@ -27,6 +27,10 @@ public:
     void showEventBarBriefly();
 
 private:
+    void CBCoinBtn() const;
+    void CBShopBtn() const;
+    void fnUpdate_JewLB();
+
     CounterBar coins_;
     CounterBar jewels_;
     CounterBar eventCoins_;

@@ -41,26 +41,33 @@ void GamePopupCreatureComplete::fnInit() {
 
 void GamePopupCreatureComplete::fnFill() {
     const auto& kind = args<CreatureKindArgs>();
+    fnCreatureNameSetting(kind.fish, kind.deco);
+}
+
+void GamePopupCreatureComplete::fnCreatureNameSetting(const tagAQUARIUMFISHDATA* fish,
+                                                      const tagAQUARIUMDECODATA* deco) {
     clearContent();
-    addPicture(kind.fish ? "popup/common/fish_medal.png" : "popup/common/deco_medal.png", 344.f);
-    addLine(textOf(kCollectionComplete, textOf(kind.fish ? kind.fish->nameIndex : kind.deco->nameIndex)), 181.f, 34.f);
+    addPicture(fish ? "popup/common/fish_medal.png" : "popup/common/deco_medal.png", 344.f);
+    addLine(textOf(kCollectionComplete, textOf(fish ? fish->nameIndex : deco->nameIndex)), 181.f, 34.f);
 }
 
 void GamePopupLackOfCoin::fnInit() {
     buildWithChoice(kCoinShortageTitle, text_id::kPlay, kLater);
-    bindClose(RightBtn);
-    bindButton(LeftBtn, [this] {
-        // The play button does not answer while a popup is still closing.
-        setCloseNoAction(true);
-        popups().fnAllClosePopup();
-        uiMgr().fnAquariumGameTapOpen();
-    });
+    bindButton(LeftBtn, [this] { CBPuzzleGameBtn(); });
+    bindButton(RightBtn, [this] { CBCoinShopBtn(); });
 
     if (Sprite* coin = addPicture("common/coin_137.png", 325.f)) {
         if (Sprite* balloon = addImage(*coin, "popup/coin_lack/ballon.png", {134.f, 109.f}))
             balloon->setAnchor(anchor::kBottomLeft);
     }
     addLine(textOf(kCoinShortage), 170.f, 36.f, {91, 173, 175});
+}
+
+void GamePopupLackOfCoin::CBPuzzleGameBtn() {
+    // The play button does not answer while a popup is still closing.
+    setCloseNoAction(true);
+    popups().fnAllClosePopup();
+    uiMgr().fnAquariumGameTapOpen();
 }
 
 void GamePopupCreatureOverLimit::fnInit() {

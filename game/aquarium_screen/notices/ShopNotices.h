@@ -23,12 +23,21 @@ class GamePopupCreatureComplete final : public TallNotice {
 public:
     void fnInit() override;
     void fnFill() override;
+
+private:
+    // One of the two is null.
+    void fnCreatureNameSetting(const tagAQUARIUMFISHDATA* fish, const tagAQUARIUMDECODATA* deco);
 };
 
 // Too few coins, with a way straight to the next stage.
 class GamePopupLackOfCoin final : public TallNotice {
 public:
     void fnInit() override;
+
+private:
+    void CBPuzzleGameBtn();
+    // Coins are not for sale, so it only closes.
+    void CBCoinShopBtn() { close(); }
 };
 
 // The player owns as many of a kind as can be had.

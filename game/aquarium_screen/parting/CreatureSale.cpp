@@ -63,13 +63,13 @@ void sell(CreatureBase& creature, Vec2 aim, int value, std::function<void()> tak
 
 }  // namespace
 
-void startSale(FishBase& fish, eWHERE_SELL_CREATURE origin) {
+void Action_Sell(FishBase& fish, eWHERE_SELL_CREATURE origin) {
     fish.setisAllStop(true);
     sell(fish, fish.position(), sellValue(*fish.getFishData()),
          [handle = Weak(&fish), origin] { tankAccess().Sell_Fish(handle.get(), origin); });
 }
 
-void startSale(DecoBase& deco, eWHERE_SELL_CREATURE origin) {
+void Action_Sell(DecoBase& deco, eWHERE_SELL_CREATURE origin) {
     // One that stands is anchored at its foot, and one that hangs at its top.
     const float toMiddle = (deco.isFixed() ? -0.5f : 0.5f) * deco.height() * deco.scaleY();
     sell(deco, deco.position() + Vec2{0.f, toMiddle}, sellValue(*deco.getDecoData()),

@@ -13,7 +13,7 @@ class FishBase;
 
 inline constexpr float kSaleSeconds = 1.5f;
 
-void startSale(FishBase& fish, eWHERE_SELL_CREATURE origin);
-void startSale(DecoBase& deco, eWHERE_SELL_CREATURE origin);
+void Action_Sell(FishBase& fish, eWHERE_SELL_CREATURE origin);
+void Action_Sell(DecoBase& deco, eWHERE_SELL_CREATURE origin);
 
 }  // namespace shoalkin

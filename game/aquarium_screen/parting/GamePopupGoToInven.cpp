@@ -1,6 +1,10 @@
 #include "game/aquarium_screen/parting/GamePopupGoToInven.h"
 
+#include "game/aquarium/DecoBase.h"
+#include "game/aquarium/FishBase.h"
 #include "game/aquarium_screen/AquariumTexts.h"
+#include "game/core/data/DecoRecord.h"
+#include "game/core/data/FishRecord.h"
 #include "game/core/services/TankAccess.h"
 #include "game/ui/GameLabelMgr.h"
 #include "game/ui/GamePopupMgr.h"
@@ -24,7 +28,21 @@ void GamePopupGoToInven::fnInit() {
 }
 
 void GamePopupGoToInven::fnFill() {
-    if (adoptCreature()) fitText(*name_, creatureName(), kNameSize, PopupInBG->width() - 40.f);
+    if (adoptCreature()) getFish() ? fnFishToTheInven(*getFish()) : fnDecoToTheInvev(*deco());
+}
+
+void GamePopupGoToInven::fnFishToTheInven(const FishBase& fish) {
+    showCreature(fish);
+    showName(fish.getFishData()->nameIndex);
+}
+
+void GamePopupGoToInven::fnDecoToTheInvev(const DecoBase& deco) {
+    showCreature(deco);
+    showName(deco.getDecoData()->nameIndex);
+}
+
+void GamePopupGoToInven::showName(int nameId) {
+    fitText(*name_, textOf(nameId), kNameSize, PopupInBG->width() - 40.f);
 }
 
 void GamePopupGoToInven::fnGoToInvenBtn() {

@@ -12,6 +12,9 @@ public:
     void fnFill() override;
 
 private:
+    void fnFishToTheInven(const FishBase& fish);
+    void fnDecoToTheInvev(const DecoBase& deco);
+    void showName(int nameId);
     void fnGoToInvenBtn();
 
     Label* name_ = nullptr;

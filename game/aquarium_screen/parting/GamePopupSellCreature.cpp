@@ -24,21 +24,31 @@ void GamePopupSellCreature::fnInit() {
 
 void GamePopupSellCreature::fnFill() {
     if (!adoptCreature()) return;
-    showOffer(getFish() ? sellValue(*getFish()->getFishData()) : sellValue(*deco()->getDecoData()));
+    getFish() ? Set_Sell_Fish(*getFish()) : Set_Sell_Deco(*deco());
+}
+
+void GamePopupSellCreature::Set_Sell_Fish(const FishBase& fish) {
+    showCreature(fish);
+    showOffer(fish.getFishData()->nameIndex, sellValue(*fish.getFishData()));
     Lock_SelectedFish();
+}
+
+void GamePopupSellCreature::Set_Sell_Deco(const DecoBase& deco) {
+    showCreature(deco);
+    showOffer(deco.getDecoData()->nameIndex, sellValue(*deco.getDecoData()));
 }
 
 void GamePopupSellCreature::onDismissed() {
     if (getFish()) getFish()->fnMove();
 }
 
-void GamePopupSellCreature::showOffer(int value) {
+void GamePopupSellCreature::showOffer(int nameId, int value) {
     removeAndReset(offer_);
     offer_ = PopupInBG->add<Node>();
     const auto line = [panel = PopupInBG->contentSize()](float up, float lift) {
         return panel.at(kOfferAcross, up) + Vec2{0.f, lift};
     };
-    addLabel(*offer_, creatureName(), line(0.755f, 10.f), {.color = kNameColor, .maxWidth = kOfferWidth});
+    addLabel(*offer_, textOf(nameId), line(0.755f, 10.f), {.color = kNameColor, .maxWidth = kOfferWidth});
     addLabel(*offer_, textOf(text_id::aquarium::kSellsFor), line(0.585f, 20.f),
              {.color = kOfferColor, .maxWidth = kOfferWidth})
         .setKerning(-0.5f);
@@ -55,8 +65,8 @@ void GamePopupSellCreature::Lock_SelectedFish() {
 void GamePopupSellCreature::CBYesBtn() {
     const eWHERE_SELL_CREATURE origin = args<TankCreatureArgs>().where;
     Lock_SelectedFish();
-    if (getFish()) startSale(*getFish(), origin);
-    if (deco()) startSale(*deco(), origin);
+    if (getFish()) Action_Sell(*getFish(), origin);
+    if (deco()) Action_Sell(*deco(), origin);
     popups().fnAllClosePopup();
 }
 

@@ -14,7 +14,9 @@ public:
     void onDismissed() override;
 
 private:
-    void showOffer(int value);
+    void Set_Sell_Fish(const FishBase& fish);
+    void Set_Sell_Deco(const DecoBase& deco);
+    void showOffer(int nameId, int value);
     void Lock_SelectedFish();
     void CBYesBtn();
     void CBCloseBtn();

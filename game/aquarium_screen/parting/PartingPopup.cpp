@@ -18,8 +18,12 @@ constexpr float kPictureShare = 0.9f;
 void PartingPopup::buildFrame(int title, int leftCaption, int rightCaption, Vec2 picturePlace) {
     fnCreatePopupBase(textOf(title), {.size = {642.f, 478.f}});
     fnTwoBtnCreate(textOf(leftCaption), textOf(rightCaption));
-    if (!PopupInBG) return;
-    pictureBox_ = addFrame(*PopupInBG, "ui_item_02.png", PopupInBG->contentSize().at(picturePlace.x, picturePlace.y));
+    if (PopupInBG) Init_CreatureBG(picturePlace);
+}
+
+// The box itself is never seen; it only gives the picture its room.
+void PartingPopup::Init_CreatureBG(Vec2 place) {
+    pictureBox_ = addFrame(*PopupInBG, "ui_item_02.png", PopupInBG->contentSize().at(place.x, place.y));
     if (!pictureBox_) return;
     pictureBox_->setScale(1.1f);
     pictureBox_->setOpacity(0);
@@ -30,22 +34,22 @@ bool PartingPopup::adoptCreature() {
     fish_ = dynamic_cast<FishBase*>(creature.fish.get());
     deco_ = dynamic_cast<DecoBase*>(creature.deco.get());
     const bool hasRecord = fish_ ? fish_->getFishData() != nullptr : deco_ && deco_->getDecoData();
-    if (!hasRecord || !PopupInBG) return false;
-    if (!pictureBox_) return true;
+    return hasRecord && PopupInBG;
+}
 
+void PartingPopup::showCreature(const FishBase& fish) {
+    showPicture(fishIconPath(*fish.getFishData(), fish.getColorKind(), fish.getSizeKind()));
+}
+
+void PartingPopup::showCreature(const DecoBase& deco) {
+    showPicture(decoIconPath(*deco.getDecoData(), deco.getColorKind()));
+}
+
+void PartingPopup::showPicture(const std::string& path) {
+    if (!pictureBox_) return;
     pictureBox_->removeAllChildren();
-    if (Sprite* picture = addImage(*pictureBox_, iconPath(), pictureBox_->contentSize().centre()))
+    if (Sprite* picture = addImage(*pictureBox_, path, pictureBox_->contentSize().centre()))
         picture->setScale(kPictureShare * scaleToFit(*picture, pictureBox_->contentSize() * kPictureShare));
-    return true;
-}
-
-std::string PartingPopup::creatureName() const {
-    return textOf(fish_ ? fish_->getFishData()->nameIndex : deco_->getDecoData()->nameIndex);
-}
-
-std::string PartingPopup::iconPath() const {
-    if (fish_) return fishIconPath(*fish_->getFishData(), fish_->getColorKind(), fish_->getSizeKind());
-    return decoIconPath(*deco_->getDecoData(), deco_->getColorKind());
 }
 
 }  // namespace shoalkin

@@ -21,14 +21,16 @@ protected:
 
     // `picturePlace` is in fractions of the inner panel.
     void buildFrame(int title, int leftCaption, int rightCaption, Vec2 picturePlace);
-    // Takes the creature from the opener's arguments and shows its picture. False when there is none to show.
+    // Takes the creature from the opener's arguments. False when there is none to show.
     bool adoptCreature();
 
     DecoBase* deco() const { return deco_.get(); }
-    std::string creatureName() const;
+    void showCreature(const FishBase& fish);
+    void showCreature(const DecoBase& deco);
 
 private:
-    std::string iconPath() const;
+    void Init_CreatureBG(Vec2 place);
+    void showPicture(const std::string& path);
 
     Weak<FishBase> fish_;
     Weak<DecoBase> deco_;

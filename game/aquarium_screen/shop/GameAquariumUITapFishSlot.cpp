@@ -1,6 +1,7 @@
 #include "game/aquarium_screen/shop/GameAquariumUITapFishSlot.h"
 
 #include "game/aquarium/CreatureAssets.h"
+#include "game/aquarium/FishBase.h"
 #include "game/aquarium_screen/AquariumTexts.h"
 #include "game/aquarium_screen/Progress.h"
 #include "game/aquarium_screen/ShopLook.h"
@@ -15,7 +16,6 @@
 namespace shoalkin {
 namespace {
 
-constexpr eAQUARIUM_FISH_KIND kTutorialFishKind = 4;
 // The first fish that the stages unlock, to which a guide leads the player.
 constexpr int kGuidedSortIndex = 2;
 constexpr Size kIconRoom{111.f, 111.f};

@@ -56,10 +56,20 @@ Node& GamePopupAquariumCreatureList::Page::takePlace() {
     return *list->items().back();
 }
 
-CreatureSlot& GamePopupAquariumCreatureList::Page::append(const Ref<CreatureSlot>& slot) {
+void GamePopupAquariumCreatureList::Page::append(const Ref<CreatureSlot>& slot) {
     const int row = placesTaken % CreatureSlot::kPerColumn;
     slot->insertInto(takePlace(), row);
-    return *slots.emplace_back(slot.get());
+    slots.push_back(slot.get());
+}
+
+bool GamePopupAquariumCreatureList::Page::insert_FishSlot(tagAQUARIUMFISHDATA* fish) {
+    if (!GameAquariumUITapFishSlot::isListed(fish)) return false;
+    append(make<GameAquariumUITapFishSlot>(*fish));
+    return true;
+}
+
+void GamePopupAquariumCreatureList::Page::insert_DecoSlot(tagAQUARIUMDECODATA* deco) {
+    if (deco) append(make<GameAquariumUITapDecoSlot>(*deco));
 }
 
 void GamePopupAquariumCreatureList::fnInit() {
@@ -112,14 +122,23 @@ void GamePopupAquariumCreatureList::Init_CloseBtn() {
 void GamePopupAquariumCreatureList::Init_ParentTap() {
     Node& bar = *place(*PopupBG, make<Node>(), {0.f, kFrameSize.height});
     bar.setContentSize(kTabBarSize);
-    addTab(bar, kFish, "common/creature_shop_fish.png");
-    ShopTab& decoTab = addTab(bar, kDecos, "common/creature_shop_deco.png");
-    decoTab.setPositionX((kTabBarSize.width - decoTab.width()) / 2);
+    Init_FishTap(bar);
+    Init_DecoTap(bar);
+}
+
+void GamePopupAquariumCreatureList::Init_FishTap(Node& bar) {
+    ShopTab& tab = addTab(bar, kFish, "common/creature_shop_fish.png");
+    tab.onTouch([this](Widget&, TouchPhase phase) { CBFishBtn(phase); });
+}
+
+void GamePopupAquariumCreatureList::Init_DecoTap(Node& bar) {
+    ShopTab& tab = addTab(bar, kDecos, "common/creature_shop_deco.png");
+    tab.setPositionX((bar.width() - tab.width()) / 2);
+    tab.onTouch([this](Widget&, TouchPhase phase) { CBDecoBtn(phase); });
 }
 
 ShopTab& GamePopupAquariumCreatureList::addTab(Node& bar, eCREATURE_SHOP_OPEN page, std::string_view iconPath) {
     auto& tab = bar.add<ShopTab>(colorOf(page), iconPath);
-    tab.onTouch([this, page](Widget&, TouchPhase phase) { onTabTouch(page, phase); });
     pageOf(page).tab = &tab;
     return tab;
 }
@@ -130,10 +149,8 @@ void GamePopupAquariumCreatureList::Init_FishPage() {
     const int count = gameData().fnAquariumFishDataSize(GameData::kOrdinaryFish);
     for (int position = 1; position <= count; ++position) {
         tagAQUARIUMFISHDATA* fish = gameData().fnFindAquariumFishDataAtSortIndexAndOpen(position, true);
-        if (!GameAquariumUITapFishSlot::isListed(fish)) continue;
-        CreatureSlot& slot = page.append(make<GameAquariumUITapFishSlot>(*fish));
         // The tutorial leaves the player no choice but its own fish.
-        slot.setVisible(position == 1 || tutorial().isFinished());
+        if (page.insert_FishSlot(fish)) page.slots.back()->setVisible(position == 1 || tutorial().isFinished());
     }
 }
 
@@ -141,12 +158,7 @@ void GamePopupAquariumCreatureList::Init_EventPage() {
     Page& page = pageOf(kEvent);
     const int count = gameData().fnAquariumFishDataSize(GameData::kEventFish);
     for (int sortIndex = 1; sortIndex <= count; ++sortIndex) {
-        tagAQUARIUMFISHDATA* fish = gameData().fnFindAquariumEventFishDataAtSortIndex(sortIndex);
-        if (GameAquariumUITapFishSlot::isListed(fish)) {
-            page.append(make<GameAquariumUITapFishSlot>(*fish));
-        } else {
-            page.takePlace();
-        }
+        if (!page.insert_FishSlot(gameData().fnFindAquariumEventFishDataAtSortIndex(sortIndex))) page.takePlace();
     }
 }
 
@@ -154,8 +166,7 @@ void GamePopupAquariumCreatureList::Init_DecoPage() {
     userData().fnNewOpenRedDotAtDecoImgInit();
     const int count = gameData().fnAquariumDecoDataSize();
     for (int position = 1; position <= count; ++position) {
-        if (tagAQUARIUMDECODATA* deco = gameData().fnFindAquariumDecoDataAtSortIndexAndOpen(position, true))
-            pageOf(kDecos).append(make<GameAquariumUITapDecoSlot>(*deco));
+        pageOf(kDecos).insert_DecoSlot(gameData().fnFindAquariumDecoDataAtSortIndexAndOpen(position, true));
     }
 }
 

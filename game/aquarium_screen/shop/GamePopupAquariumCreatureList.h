@@ -33,11 +33,16 @@ private:
 
         // The column that holds the next free place, which this uses up.
         Node& takePlace();
-        CreatureSlot& append(const Ref<CreatureSlot>& slot);
+        void append(const Ref<CreatureSlot>& slot);
+        // False for a fish that is not listed, which takes no place.
+        bool insert_FishSlot(tagAQUARIUMFISHDATA* fish);
+        void insert_DecoSlot(tagAQUARIUMDECODATA* deco);
     };
 
     void Init_CloseBtn();
     void Init_ParentTap();
+    void Init_FishTap(Node& bar);
+    void Init_DecoTap(Node& bar);
     ShopTab& addTab(Node& bar, eCREATURE_SHOP_OPEN page, std::string_view iconPath);
     void Init_FishPage();
     void Init_EventPage();
@@ -49,6 +54,8 @@ private:
     void fnMoveScroll(int position, eCREATURE_SHOP_OPEN page);
     void showPage(eCREATURE_SHOP_OPEN page);
 
+    void CBFishBtn(TouchPhase phase) { onTabTouch(eCREATURE_SHOP_OPEN_FISH, phase); }
+    void CBDecoBtn(TouchPhase phase) { onTabTouch(eCREATURE_SHOP_OPEN_DECO, phase); }
     void onTabTouch(eCREATURE_SHOP_OPEN page, TouchPhase phase);
     void CBCloseBtn();
 

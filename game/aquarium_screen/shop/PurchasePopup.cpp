@@ -43,7 +43,7 @@ void PurchasePopup::showCreature(int nameId, bool only) {
     for (int index = 0; index < kCardCount; ++index) {
         if (!only || index == kMiddleCard) addCardAt(index);
     }
-    select(kMiddleCard);
+    CBSelectBtn(kMiddleCard);
 }
 
 Node* PurchasePopup::selectedPicture() const {
@@ -82,18 +82,22 @@ void PurchasePopup::addCardAt(int index) {
     cards_[index].emplace(card, variantOn(index), only_);
     if (!only_)
         bindButton(
-            &card, [this, index] { select(index); }, cardRule_);
+            &card, [this, index] { CBSelectBtn(index); }, cardRule_);
 }
 
-void PurchasePopup::select(int card) {
+void PurchasePopup::CBSelectBtn(int card) {
     selected_ = card;
-    for (int index = 0; index < kCardCount; ++index) {
-        if (cards_[index]) cards_[index]->setSelected(index == card);
-    }
+    check_on();
     const Variant variant = variantOn(card);
     const int caption = variant.stock > 0 || !variant.price ? text_id::aquarium::kPlace : text_id::kBuy;
     fitText(*buyCaption_, textOf(caption), kCaptionSize, kButtonSize.width - 36.f);
     readyBuyButton();
+}
+
+void PurchasePopup::check_on() {
+    for (int index = 0; index < kCardCount; ++index) {
+        if (cards_[index]) cards_[index]->setSelected(index == selected_);
+    }
 }
 
 // Even when the coins fall short: the tap then leads to the popup that says so.

@@ -36,7 +36,8 @@ private:
     void addButtons();
     void addNameBar(int nameId);
     void addCardAt(int index);
-    void select(int card);
+    void CBSelectBtn(int card);
+    void check_on();
     void readyBuyButton();
 
     void CBBuyBtn();

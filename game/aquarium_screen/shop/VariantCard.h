@@ -25,7 +25,6 @@ public:
     // A card that is the only choice has no check mark.
     VariantCard(Button& card, const Variant& variant, bool onlyChoice);
 
-    Button& button() const { return *card_; }
     // Null when it is missing.
     Node* picture() const { return picture_; }
 

@@ -11,6 +11,7 @@
 namespace shoalkin {
 
 class GamePopupThemeScrollItem;
+struct tagAQUARIUMBGDATA;
 
 class GamePopupTheme final : public GamePopupBase {
 public:
@@ -19,9 +20,13 @@ public:
 
 private:
     void Init_Scroll();
+    void buildRows();
+    void insert_ThemeSlot(const tagAQUARIUMBGDATA& theme);
     void fnUpdate(eAQUARIUM_THEME current);
 
+    ListView* list_ = nullptr;
     std::vector<GamePopupThemeScrollItem*> rows_;
+    int clearsShown_ = 0;
 };
 
 }  // namespace shoalkin

@@ -19,7 +19,7 @@ void GamePopupThemeUnlockInfo::fnFill() {
 void GamePopupThemeUnlockInfo::fnUpdate(const tagAQUARIUMBGDATA& theme) {
     clearContent();
     setTitle(textOf(theme.title));
-    if (Node* picture = addPicture(theme.popupImage, 320.f)) picture->setScale(0.6f);
+    if (Node* picture = addPicture(theme.popupImage, 385.f)) picture->setScale(1.5f);
     addLine(textOf(text_id::aquarium::kThemeOpensAfter, theme.limitLevel), 164.f, 34.f);
 }
 

@@ -78,6 +78,7 @@ TEST_F(DecoTest, ABoughtOneSinksToTheMiddleAndThenCallsItsGuide) {
     enter();
     ASSERT_TRUE(buyDeco());
     const Vec2 landing{780.f, tank().getThemeInfo()->decoStartPosition.y};
+    EXPECT_NEAR(deco(0).worldPosition().y, 720.f, 0.1f);
     wait(2.9);
     EXPECT_GT(deco(0).position().y, landing.y);
     tap(deco(0));

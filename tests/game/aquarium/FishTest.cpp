@@ -31,12 +31,12 @@ TEST_F(FishTest, TheThemesSavedFishWanderHeadFirstForTenMinutes) {
     int turns = 0, stillFrames = 0, longestStill = 0;
     for (int frame = 0; frame < 10 * 60 * kFramesPerSecond; ++frame) {
         const Vec2 from = fish.position();
-        const float facing = fish.body().facing();
+        const float facing = fish.body().getFlipValue();
         frames();
         const Vec2 step = fish.position() - from;
         ASSERT_TRUE(water.contains(fish.position())) << frame;
         ASSERT_LT(step.length(), 25.f) << frame;
-        if (facing == fish.body().facing()) {
+        if (facing == fish.body().getFlipValue()) {
             ASSERT_GE(step.x * facing, -0.01f) << frame;
         } else {
             ++turns;
@@ -194,7 +194,7 @@ TEST_F(FishTest, TheWhaleCrossesAtAWalkAndTurnsOutOfSight) {
     const Vec2 from = whale.position();
     wait(2);
     EXPECT_NEAR(whale.position().distanceTo(from), 100.f, 1.f);
-    ASSERT_TRUE(waitUntil([&] { return whale.body().facing() < 0.f; }, 60));
+    ASSERT_TRUE(waitUntil([&] { return whale.body().getFlipValue() < 0.f; }, 60));
     EXPECT_NEAR(whale.position().x, floor().width() + whale.width() + 100.f, 2.f);
 }
 
@@ -225,6 +225,20 @@ TEST_F(FishTest, RunsKeepToTheirSpeedLimits) {
     EXPECT_LT(picked.position().x, 990.f);
     wait(1.6);
     EXPECT_NEAR(picked.position().x, 1000.f, 0.1f);
+}
+
+TEST_F(FishTest, ABurstThatFindsNoTargetIsTriedAgainShortly) {
+    enter();
+    FishBase& fish = restingFish({780.f, 360.f});
+    tagAQUARIUMFISHDATA& kind = fishKind(kDarter);
+    kind.distanceMin = kind.distanceMax = 500;
+    fish.haste().setContinuousArrival(3);
+    fish.fnMove();
+    kind.distanceMin = kind.distanceMax = 20;
+    wait(0.25);
+    EXPECT_EQ(fish.position(), Vec2(780.f, 360.f));
+    wait(0.5);
+    EXPECT_NE(fish.position(), Vec2(780.f, 360.f));
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ protected:
         FishBase& fish = lastFish();
         fish.stopAllActions();
         fish.body().finishTurn();
-        if (fish.body().facing() < 0.f) fish.body().flipAtOnce();
+        if (fish.body().getFlipValue() < 0.f) fish.body().flipAtOnce();
         fish.setPosition(place);
         fish.swim().setGlidePoint(place);
         return fish;

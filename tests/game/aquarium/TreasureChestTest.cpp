@@ -20,10 +20,10 @@ struct TreasureChestTest : TankTest {
 
     // Whether a new fish at that place, facing right, starts a visit.
     static bool answersFrom(Vec2 place) {
-        const int link = chest().link();
-        chest().setLink(TreasureChest::kNoLink);
+        const int link = chest().getTreasureBoxConnectFish();
+        chest().setTreasureBoxConnectFish(TreasureChest::kNoLink);
         FishBase& fish = restingFish(place);
-        chest().setLink(link);
+        chest().setTreasureBoxConnectFish(link);
         fish.swim().setMoveTime(4.f);
         fish.fnMove();
         return fish.getMotion() == eFISH_MOTION_TREASURE_BOX;

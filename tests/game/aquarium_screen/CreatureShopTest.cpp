@@ -191,6 +191,9 @@ TEST_F(CreatureShopTest, LockedCardsCountDownAndOpenNothing) {
     EXPECT_TRUE(showsText(textOf(kStagesToGo, fishKind(kTang).unlockStage)));
     sounds().forget();
     pressPicture(iconOf(fishKind(kTang)));
+    const Node& lock = *find(NodeQuery::picture(iconOf(fishKind(kTang)))).parent()->childByName("Tag_LockImg");
+    press(lock);
+    EXPECT_EQ(lock.scale(), 1.f) << "it stays swollen from the press";
     EXPECT_EQ(played("Button"), 0);
 
     pressPicture("creature_shop_deco.png");

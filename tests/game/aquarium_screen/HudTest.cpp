@@ -263,5 +263,47 @@ TEST_F(HudTest, ADestroyedHudLeavesTheGuidesNothingToPointAt) {
     for (const auto& [target, node] : guide().targets) EXPECT_EQ(node, nullptr) << static_cast<int>(target);
 }
 
+TEST_F(HudTest, AWonStageSendsItsCoinsUpAndThenFillsTheRouletteGauge) {
+    store().setBool("RouletteFirstOpen", true);
+    store().setInt("RouletteCount", 2);
+    enter(5);
+    userData().setPreRouletteCount(1);
+    runState().setIsResultSuccess(true);
+    runState().setRouletteSuccess(true);
+    uiMgr().fnReOpenUI();
+    wait(0.9);
+    EXPECT_EQ(played("Coins"), 1);
+    EXPECT_TRUE(showsText("1/3"));
+    wait(0.5);
+    EXPECT_TRUE(showsText("2/3"));
+    EXPECT_FALSE(runState().getRouletteSuccess());
+}
+
+TEST_F(HudTest, AnEventPutsARibbonOnPlayAndItsCoinsBringOutTheirBarForAWhile) {
+    assets().substitute(
+        "data/event.csv",
+        "index,StartYear,StartMonth,StartDay,EndYear,EndMonth,EndDay,EventType\r\n1,2000,1,1,2037,1,1,1\r\n");
+    store().setInt("CurrentEventIndex", 1);
+    store().setInt("event_coin", 7);
+    enter();
+    EXPECT_TRUE(showsPicture("event_tag.png"));
+
+    runState().setIsGetEventCoin(true);
+    hud().fnResult_Action();
+    wait(4);
+    EXPECT_EQ(counterText("roulette_reward_1_2.png"), "7");
+    wait(0.6);
+    EXPECT_EQ(counterText("roulette_reward_1_2.png"), "hidden");
+}
+
+TEST_F(HudTest, AHeartThatComesBackIsCounted) {
+    enter();
+    setHearts(2);
+    clock().advance(1801);
+    wait(2);
+    EXPECT_EQ(userData().getHeartCnt(), 3);
+    EXPECT_TRUE(showsText("3"));
+}
+
 }  // namespace
 }  // namespace shoalkin

@@ -36,7 +36,7 @@ TEST_F(PartingTest, ASalePaysHalfOnceAfterTheNetHasSwung) {
 
     tap(fish());
     EXPECT_EQ(tank().getTouchFish(), nullptr);
-    startSale(fish(), eWHERE_SELL_CREATURE_AQUARIUM);
+    Action_Sell(fish(), eWHERE_SELL_CREATURE_AQUARIUM);
     wait(kSaleSeconds - kPopupSeconds);
     EXPECT_EQ(coins(), 537);
     wait(3);
@@ -59,7 +59,7 @@ TEST_F(PartingTest, ASoldDecorationCannotBePickedAgain) {
 }
 
 TEST_F(PartingTest, ASaleLapsesWhenTheThemeChangesUnderIt) {
-    startSale(fish(), eWHERE_SELL_CREATURE_AQUARIUM);
+    Action_Sell(fish(), eWHERE_SELL_CREATURE_AQUARIUM);
     wait(1);
     userData().fnAuariumThemeChange(eAQUARIUM_THEME_02);
     gameRoot().fnViewChangeCreate(eGAME_STATE_AQUARIUM, eCHANGE_SCREEN_CHANGE);
@@ -70,7 +70,7 @@ TEST_F(PartingTest, ASaleLapsesWhenTheThemeChangesUnderIt) {
 
 TEST_F(PartingTest, ASaleGoesThroughWithoutTheNetsPicture) {
     frameCache().unloadSheet("img/popup/plist/popup_02.plist");
-    startSale(fish(), eWHERE_SELL_CREATURE_AQUARIUM);
+    Action_Sell(fish(), eWHERE_SELL_CREATURE_AQUARIUM);
     EXPECT_FALSE(showsPicture("eff_fish_inven.png"));
     wait(kSaleSeconds + 0.1);
     EXPECT_EQ(coins(), 537);

@@ -46,5 +46,25 @@ TEST_F(ThemeListTest, ANewThemeIsMarkedUnseenWithoutStartingItsGuide) {
     EXPECT_FALSE(userData().fnNewOpenRedDotAtThemeMoreThenOneOpen());
 }
 
+TEST_F(ThemeListTest, AListThatWaitedHiddenCountsTheStagesClearedSince) {
+    enter(29);
+    userData().fnSetGameClearCountUpdate(eGAME_NAME_PUZZLE, 35);
+    uiMgr().fnReOpenUI();
+    wait(kPopupSeconds);
+    pressPicture("theme.png");
+    EXPECT_TRUE(showsText(textOf(text_id::aquarium::kStagesToGo, theme(eAQUARIUM_THEME_03).limitLevel - 35)));
+    EXPECT_FALSE(showsText(textOf(text_id::aquarium::kStagesToGo, 1)));
+    EXPECT_TRUE(showsPicture("red_dot.png"));
+}
+
+TEST_F(ThemeListTest, TheUnlockNoticeLeadsPastTheThemesToTheShop) {
+    enter(30);
+    openThemes();
+    popups().fnGamePopupThemeUnlockInfo(&theme(eAQUARIUM_THEME_03));
+    wait(kPopupSeconds);
+    pressCaption(text_id::kBuy);
+    EXPECT_THAT(openPopups(), ElementsAre(20));
+}
+
 }  // namespace
 }  // namespace shoalkin

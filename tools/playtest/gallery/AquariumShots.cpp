@@ -60,7 +60,7 @@ FishBase& addStillFish(Vec2 screenPoint) {
     fish.setisAllStop(true);
     fish.stopAllActions();
     fish.body().finishTurn();
-    if (fish.body().facing() < 0.f) fish.body().flipAtOnce();
+    if (fish.body().getFlipValue() < 0.f) fish.body().flipAtOnce();
     fish.setPosition(fish.parent()->toLocal(screenPoint));
     fish.swim().setGlidePoint(fish.position());
     return fish;
