@@ -22,6 +22,7 @@
 #include "game/core/services/SpineManager.h"
 #include "game/core/user/GameUserData.h"
 #include "game/core/user/SettingsKeys.h"
+#include "game/tutorial/DemoScripts.h"
 #include "game/tutorial/GameGuideMgr.h"
 #include "game/tutorial/GameTutorialMgr.h"
 #include "game/ui/GameCommonActionMgr.h"
@@ -212,7 +213,7 @@ bool GameBase::getIsGame_PlayAction() const {
 }
 
 bool GameBase::isTutoBlock() const {
-    return getPuzzlePlay() && BoardResources::introducesElement(getPuzzlePlay()->getMapIndex());
+    return getPuzzlePlay() && demoScriptFor(getPuzzlePlay()->getMapIndex());
 }
 
 bool GameBase::isTutoGuide() const {

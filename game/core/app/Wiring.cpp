@@ -8,6 +8,7 @@
 #include "game/meta/MetaWiring.h"
 #include "game/puzzle_screen/PuzzleScreenWiring.h"
 #include "game/tutorial/first_run/GamePopupTutorialSkip.h"
+#include "game/tutorial/GamePopupTutorial.h"
 #include "game/ui/Makers.h"
 #include "game/ui/UiWiring.h"
 
@@ -39,6 +40,7 @@ void wireTutorial() {
     connectSingleton<GuidePort, GameGuideMgr>();
     connectSingleton<TutorialProgress, TutorialForPlayer>();
     registerPopup<GamePopupTutorialSkip>(ePOPUP_NUMBER_TUTORIAL_SKIP);
+    registerPopup<GamePopupTutorial>(ePOPUP_NUMBER_TUTORIAL);
 }
 
 }  // namespace

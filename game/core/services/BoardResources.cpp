@@ -13,9 +13,6 @@ namespace {
 constexpr const char* kKoreanBoldFont = "fonts/NotoSansKR-Medium.otf";
 constexpr const char* kLatinBoldFont = "fonts/FredokaOne-Regular.otf";
 
-constexpr int kElementStages[] = {1,  2,  3,  4,   5,   6,   7,   8,   12,  21,  31,  41,  51, 61,
-                                  71, 81, 91, 101, 121, 141, 161, 181, 201, 261, 291, 321, 351};
-
 }  // namespace
 
 BoardResources& BoardResources::getShareBoardResources() {
@@ -54,10 +51,6 @@ const char* BoardResources::getText_at_Index(int index) const {
 
 bool BoardResources::getMapIndex_Hard(int stage) const {
     return stage >= 1 && stage <= std::ssize(hardStages_) && hardStages_[stage - 1];
-}
-
-bool BoardResources::introducesElement(int stage) {
-    return std::binary_search(std::begin(kElementStages), std::end(kElementStages), stage);
 }
 
 }  // namespace shoalkin

@@ -22,9 +22,6 @@ public:
     // Counts from 1. A stage beyond the table is not hard.
     bool getMapIndex_Hard(int stage) const;
 
-    // Whether a demonstration of a new board element opens this stage.
-    static bool introducesElement(int stage);
-
 private:
     std::string scriptLanguage_;
     std::vector<std::string> scriptTexts_;

@@ -26,10 +26,5 @@ TEST(BoardResourcesTest, ReadsTextsByPositionAndHardStagesByRow) {
     EXPECT_FALSE(resources.getMapIndex_Hard(2));
 }
 
-TEST(BoardResourcesTest, OnlySomeStagesIntroduceAnElement) {
-    for (const int stage : {1, 8, 12, 101, 121, 351}) EXPECT_TRUE(BoardResources::introducesElement(stage)) << stage;
-    for (const int stage : {0, 9, 10, 11, 111, 131}) EXPECT_FALSE(BoardResources::introducesElement(stage)) << stage;
-}
-
 }  // namespace
 }  // namespace shoalkin
