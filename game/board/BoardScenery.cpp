@@ -72,8 +72,11 @@ void BoardScenery::layFloor() {
     }
 }
 
+// The pictures are square, and would leave seams between cells that are wider than they are high.
 void BoardScenery::addTile(std::string_view frame, Cell cell, int z) {
-    MapTileSprites.push_back(addSprite(board_.blockParent(), frame, state_.CellPos[cell], z));
+    Sprite& tile = addSprite(board_.blockParent(), frame, state_.CellPos[cell], z);
+    tile.setScaleX(ctx_.traits.layout.cellPitch.x / ctx_.traits.layout.cellPitch.y);
+    MapTileSprites.push_back(tile);
 }
 
 void BoardScenery::Make_Map_OutLine(Cell cell) {

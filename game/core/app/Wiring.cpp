@@ -7,8 +7,8 @@
 #include "game/core/app/TankForwarder.h"
 #include "game/meta/MetaWiring.h"
 #include "game/puzzle_screen/PuzzleScreenWiring.h"
-#include "game/tutorial/first_run/GamePopupTutorialSkip.h"
 #include "game/tutorial/GamePopupTutorial.h"
+#include "game/tutorial/first_run/GamePopupTutorialSkip.h"
 #include "game/ui/Makers.h"
 #include "game/ui/UiWiring.h"
 

@@ -101,7 +101,9 @@ bool DemoEnding::Make_SpecialBlock_GameSuccess_CrashBlock() {
     }
     if (EndCrashDelay > 0.f) ctx_.firing.endBlastAfter(EndCrashDelay + kFallAfterBlasts);
     if (EndCrashDelay > 0.f || hasReservedCell(state_)) return true;
-    if (!state_.IsEnddingAction) timeline_.after(kFallAfterBlasts, [this] { GameEndAction_Exit(); }, board_tag::kRestart);
+    if (!state_.IsEnddingAction)
+        timeline_.after(
+            kFallAfterBlasts, [this] { GameEndAction_Exit(); }, board_tag::kRestart);
     return false;
 }
 

@@ -71,8 +71,9 @@ void DemoHost::showSnackInPlace(Vec2 from) {
 
 void DemoHost::flySnackToSlot(Vec2 from) {
     const MapDataLight* stage = level_.header();
-    level_.collect(
-        {.image = kSnackIcon, .from = from, .slot = stage ? stage->firstSlotOf(eMISSION_TYPE_PET_SNACK).value_or(0) : 0});
+    level_.collect({.image = kSnackIcon,
+                    .from = from,
+                    .slot = stage ? stage->firstSlotOf(eMISSION_TYPE_PET_SNACK).value_or(0) : 0});
 }
 
 void DemoHost::putAwayItem() {

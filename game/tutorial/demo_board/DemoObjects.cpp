@@ -70,7 +70,8 @@ void DemoObjects::breakPig(Cell cell) {
 
 void DemoObjects::onPinwheelWing(Cell cell, bool complete) {
     if (!complete) return;
-    effectLayer().Effect_for_GetPinWheel({.from = board_.conver_for_BlockPos(cell), .colourCount = state_.BlockColorCount});
+    effectLayer().Effect_for_GetPinWheel(
+        {.from = board_.conver_for_BlockPos(cell), .colourCount = state_.BlockColorCount});
 }
 
 void DemoObjects::onIceBroken() {

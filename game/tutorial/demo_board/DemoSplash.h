@@ -1,8 +1,8 @@
 // The two shows of a demonstration that has met its targets. Everything in them removes itself.
 #pragma once
 
-#include "game/board/rules/BoardState.h"
 #include "game/board/fx/BoardSprites.h"
+#include "game/board/rules/BoardState.h"
 
 namespace shoalkin {
 

@@ -188,7 +188,8 @@ void PuzzlePlaytuto::endOfTurn() {
     if (!is_EndGame_Check()) return awaitNextMove();
     if (!header() || header()->Area_Total <= getMapSubIndex() + 1) return parts_->ending.advance();
     const float seconds = context().builder.SubMap_ChangeAction() + 0.1f;
-    context().timeline.after(seconds, [this] { Remake_Game(); }, board_tag::kAreaChange);
+    context().timeline.after(
+        seconds, [this] { Remake_Game(); }, board_tag::kAreaChange);
 }
 
 // A board without a move is left as it lies.

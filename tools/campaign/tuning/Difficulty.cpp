@@ -1,6 +1,6 @@
 #include "tools/campaign/tuning/Difficulty.h"
 
-#include "game/core/services/BoardResources.h"
+#include "game/tutorial/DemoScripts.h"
 
 namespace campaign {
 namespace {
@@ -20,7 +20,7 @@ constexpr int kLastGentleStage = 19;
 Band bandOf(int stage, bool hard) {
     if (stage <= kLastEasyStage) return kEasy;
     if (hard) return kHard;
-    if (stage <= kLastGentleStage || shoalkin::BoardResources::introducesElement(stage)) return kIntroduction;
+    if (stage <= kLastGentleStage || shoalkin::demoScriptFor(stage)) return kIntroduction;
     return {kIntroduction.least, kAims[stage % 10] - stage / kStagesPerPercent, kIntroduction.most};
 }
 

@@ -9,25 +9,21 @@ namespace {
 using namespace shoalkin;
 
 // Counted from the opening of the popup.
-constexpr double kHandSetsOut = 1.75;
 constexpr double kFirstMoveHasActed = 2.5;
 constexpr double kSecondMoveHasActed = 4.5;
 
-Shot demonstration(const DemoScript& script, const char* moment, double seconds) {
-    return {stringf("demonstration-%03d-%s-%s", script.stage, script.name, moment),
+Shot demonstration(const DemoScript& script) {
+    return {stringf("demonstration-%03d-%s", script.stage, script.name),
             [stage = script.stage](Scenario& game) {
                 enterLevel(game, stage);
                 if (!game.waitUntil([] { return popups().fnGetTopPopupKind() == ePOPUP_NUMBER_TUTORIAL; }))
                     throw Failure("the demonstration does not open");
             },
-            seconds};
+            script.second ? kSecondMoveHasActed : kFirstMoveHasActed};
 }
 
 const bool kRegistered = [] {
-    for (const DemoScript& script : demoScripts()) {
-        Shots{demonstration(script, "hand", kHandSetsOut),
-              demonstration(script, "move", script.second ? kSecondMoveHasActed : kFirstMoveHasActed)};
-    }
+    for (const DemoScript& script : demoScripts()) Shots{demonstration(script)};
     return true;
 }();
 
