@@ -140,27 +140,31 @@ void sendBoat(Scenario& game) {
     board().Serch_CrashBlock_for_BubbleGun();
 }
 
-void uncoverStatue(Scenario& game) {
+// A layer of a stage source with one word, on the middle cell.
+std::string layerWith(const std::string& name, const std::string& middle) {
     const std::string row = ". . . . . . . . .\n";
-    const std::string above = row + row + row + row;
-    play(game, stageAround(".", ".", "statue2x2") + "target colour1 90\nbottom\n" + above + ". . . . h1 . . . .\n" +
-                   above + "top\n" + above + ". . . . 2x2 . . . .\n" + above);
+    const std::string half = row + row + row + row;
+    return name + "\n" + half + ". . . . " + middle + " . . . .\n" + half;
+}
+
+void uncoverStatue(Scenario& game) {
+    play(game, stageAround(".", ".", "statue2x2") + layerWith("bottom", "h1") + layerWith("top", "2x2"));
     board().context().remover.Delete_Block_Action(kMiddle);
     board().BlockMove_EmptyPos();
     if (!game.waitUntil([] { return board().getIsStatueAction(); })) throw Failure("the statue stays covered");
 }
 
 void spreadInfections(Scenario& game) {
-    showElements(game);
-    game.wait(1);
+    play(game, stageAround(".", "inf", "colour1 90") + layerWith("bottom", "inf"));
     for (int turn = 0; turn < 3; ++turn) {
-        board().context().infection.Create_Stone_Infection_Object();
         board().context().infection.Create_Ice_Infection_Object();
+        board().context().infection.Create_Stone_Infection_Object();
     }
 }
 
 void popBalloon(Scenario& game) {
-    play(game, stageAround("o", ".", "balloon 9"));
+    play(game, stageAround(".", ".", "balloon 9"));
+    board().context().builder.MakeBlockSprite(kMiddle, BLOCK_TYPE_BALLOON);
     board().context().remover.CrashBlock_at_Point(kMiddle);
 }
 
@@ -203,7 +207,8 @@ const Shots kShots{
     {"specials-end-hat", struck("hat", ".", "colour6 10", 3), 0.7},
     {"specials-end-pinwheel", struck("pin", ".", "pinwheel", 5), 0.8},
     {"specials-end-butterfly", struck("b1", ".", "butterfly", 1), 0.7},
-    {"specials-end-balloon", popBalloon, 0.7},
+    {"specials-balloon-swells", popBalloon, 0.65},
+    {"specials-end-balloon", popBalloon, 1.05},
     {"specials-end-statue", uncoverStatue, 0.6},
     {"specials-infection-spreads", spreadInfections, 0.25},
 };

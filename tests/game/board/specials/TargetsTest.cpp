@@ -36,6 +36,7 @@ const Fixture kFixtures[] = {
     {"butterflies", {.blocks = "b1 b2 . b3 b4", .lines = "target butterfly"}},
     {"lines", {.lines = "target row-line 2\ntarget column-line 2"}},
     {"bombsAndRainbows", {.lines = "target bomb 2\ntarget rainbow 1"}},
+    {"fish", {.lines = "target fish 2"}},
     {"snacks", {.blocks = "snk . snk . snk", .lines = "target snack 3"}},
     {"pinwheels", {.blocks = "pin . . pin", .lines = "target pinwheel"}},
     {"letters", {.blocks = "mbx . . mbx", .lines = "target letter 10"}},
