@@ -46,7 +46,7 @@ bool run(const std::string& command, const Options& options) {
         const Kit kit = Kit::load(options.content + "/campaign");
         success = noneOf(auditionTakes(campaign, kit, options.numbers(), trials), "no take plays well");
     } else if (command == "tune") {
-        success = noneOf(tuneStages(campaign, options.numbers(), options.tuningSeeds, trials), "far from their aim");
+        success = noneOf(tuneStages(campaign, options.numbers(), options.tuningSeeds, trials), "outside their band");
     } else if (command == "measure") {
         const Curve curve(campaign, options.measuringSeeds, trials);
         bake::writeFile(options.folder + "/difficulty.csv", curve.csv());
@@ -71,7 +71,7 @@ void declareCommands(CLI::App& app, Options& options) {
     for (CLI::App* command : {generate, tune, boards}) {
         command->add_option("STAGES", options.ranges, "Stage numbers such as 7 or 41-60; all unless given");
     }
-    tune->add_option("--seeds", options.tuningSeeds, "Attempts to survey a stage with")->check(CLI::PositiveNumber);
+    tune->add_option("--seeds", options.tuningSeeds, "Attempts at each stage in a round")->check(CLI::PositiveNumber);
     measure->add_option("--seeds", options.measuringSeeds, "Attempts at each stage")->check(CLI::PositiveNumber);
     measure->add_option("--out", options.folder, "The folder for the table and the plot")->capture_default_str();
     boards->add_option("--out", options.folder, "The folder for the pictures")->required();

@@ -8,9 +8,9 @@ namespace {
 constexpr int kLastEasyStage = 10;
 constexpr Band kEasy{90, 99, 100};
 constexpr Band kHard{20, 33, 45};
-constexpr Band kIntroduction{45, 80, 90};
+constexpr Band kIntroduction{45, 78, 90};
 // By the stage number's last digit.
-constexpr int kAims[] = {66, 79, 77, 73, 70, 64, 77, 73, 69, 65};
+constexpr int kAims[] = {66, 77, 76, 73, 70, 66, 76, 73, 69, 66};
 constexpr int kStagesPerPercent = 80;
 // Until here the player is still being shown the items and boosters.
 constexpr int kLastGentleStage = 19;

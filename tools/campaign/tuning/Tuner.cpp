@@ -13,11 +13,10 @@ constexpr int kMostMoves = 45;
 constexpr int kFewestMoves = 10;
 // A beginner is far slower than the bot, so the first stages get this many moves more than the bot ever needs.
 constexpr int kBeginnersMargin = 5;
-constexpr int kFirstSurveySeed = 1001;
-constexpr Trials::Series kCheck{2001, 24, playtest::Ending::Watched};
+constexpr Trials::Series kSurvey{1001, 30};
+constexpr int kFirstRoundSeed = 2001;
 constexpr int kMostRounds = 4;
-// The check is too short to show a smaller error than this.
-constexpr int kCloseEnoughPercent = 22;
+constexpr int kCloseEnoughPercent = 5;
 // Of the bot's wins, this many percent miss the second star and the third.
 constexpr int kBelowTwoStars = 25;
 constexpr int kBelowThreeStars = 65;
@@ -35,12 +34,12 @@ public:
     bool isSettled() const { return played_.contains(next_); }
     Trial nextTrial() const { return trial_.withMoves(next_); }
 
-    // One move changes the share of wins by about five percent, and half of a miss is put down to chance.
+    // One move changes the share of wins by about six percent.
     void learn(const Results& results) {
         played_.emplace(next_, results);
         const int miss = band_.aim - results.winPercent();
         if (std::abs(miss) <= kCloseEnoughPercent) return;
-        const int step = std::max(std::abs(miss) / 12, 1);
+        const int step = std::max((std::abs(miss) + 2) / 7, 1);
         next_ = std::clamp(next_ + (miss > 0 ? step : -step), kFewestMoves, kMostMoves);
     }
 
@@ -49,7 +48,7 @@ public:
             played_, {}, [&](const auto& entry) { return std::abs(entry.second.winPercent() - band_.aim); });
     }
 
-    bool succeeded() const { return std::abs(best().second.winPercent() - band_.aim) <= kCloseEnoughPercent; }
+    bool succeeded() const { return band_.holds(best().second.wins(), best().second.attempts()); }
 
 private:
     bool isForBeginners() const { return band_.most == 100; }
@@ -70,23 +69,23 @@ std::array<int, 3> starsFrom(const Results& results) {
     return {first, second, rounded(results.scoreOfWins(kBelowThreeStars), second)};
 }
 
-std::vector<Fitting> survey(const Campaign& campaign, std::vector<int> numbers, bool hard, int seeds, Trials& trials) {
-    std::erase_if(numbers, [&](int number) { return campaign.isHard(number) != hard; });
+std::vector<Fitting> survey(const Campaign& campaign, const std::vector<int>& numbers, Trials& trials) {
     std::vector<Trial> unhurried;
     for (const int number : numbers) {
         const bake::StageSource& stage = campaign.stage(number);
         unhurried.push_back(surveyOf({number, stage}, stage.map.header.Move_Count + kMovesToSpare));
     }
-    const std::vector<Results> surveys = trials.play(unhurried, {kFirstSurveySeed, seeds});
+    const std::vector<Results> surveys = trials.play(unhurried, kSurvey);
 
     std::vector<Fitting> fittings;
     for (auto results = surveys.begin(); const int number : numbers) {
-        fittings.emplace_back(Trial{number, campaign.stage(number)}, bandOf(number, hard), *results++);
+        fittings.emplace_back(Trial{number, campaign.stage(number)}, bandOf(number, campaign.isHard(number)),
+                              *results++);
     }
     return fittings;
 }
 
-void playRound(std::vector<Fitting>& fittings, Trials& trials) {
+void playRound(std::vector<Fitting>& fittings, int seeds, Trials& trials) {
     std::vector<Fitting*> open;
     std::vector<Trial> round;
     for (Fitting& fitting : fittings) {
@@ -94,8 +93,16 @@ void playRound(std::vector<Fitting>& fittings, Trials& trials) {
         open.push_back(&fitting);
         round.push_back(fitting.nextTrial());
     }
-    const std::vector<Results> results = trials.play(round, kCheck);
+    const std::vector<Results> results = trials.play(round, {kFirstRoundSeed, seeds, playtest::Ending::Watched});
     for (std::size_t i = 0; i < open.size(); ++i) open[i]->learn(results[i]);
+}
+
+void save(const Fitting& fitting, Campaign& campaign) {
+    const auto& [moves, results] = fitting.best();
+    const Allowance allowance{moves, starsFrom(results)};
+    campaign.saveAllowance(fitting.number(), allowance);
+    fmt::print("stage {:<4} moves {:<3} won {:>3}%  stars {}\n", fitting.number(), moves, results.winPercent(),
+               fmt::join(allowance.stars, " "));
 }
 
 }  // namespace
@@ -112,18 +119,16 @@ Trial surveyOf(const Trial& trial, int moves) {
 }
 
 std::vector<int> tuneStages(Campaign& campaign, const std::vector<int>& numbers, int seeds, Trials& trials) {
-    std::vector<Fitting> fittings = survey(campaign, numbers, false, seeds, trials);
-    std::ranges::move(survey(campaign, numbers, true, seeds * 2, trials), std::back_inserter(fittings));
-    for (int round = 0; round < kMostRounds; ++round) playRound(fittings, trials);
-
     std::vector<int> outside;
-    for (const Fitting& fitting : fittings) {
-        const auto& [moves, results] = fitting.best();
-        const Allowance allowance{moves, starsFrom(results)};
-        campaign.saveAllowance(fitting.number(), allowance);
-        fmt::print("stage {:<4} moves {:<3} won {:>3}%  stars {}\n", fitting.number(), moves, results.winPercent(),
-                   fmt::join(allowance.stars, " "));
-        if (!fitting.succeeded()) outside.push_back(fitting.number());
+    for (const bool hard : {true, false}) {
+        std::vector<int> group = numbers;
+        std::erase_if(group, [&](int number) { return campaign.isHard(number) != hard; });
+        std::vector<Fitting> fittings = survey(campaign, group, trials);
+        for (int round = 0; round < kMostRounds; ++round) playRound(fittings, hard ? seeds * 2 : seeds, trials);
+        for (const Fitting& fitting : fittings) {
+            save(fitting, campaign);
+            if (!fitting.succeeded()) outside.push_back(fitting.number());
+        }
     }
     return outside;
 }

@@ -41,7 +41,10 @@ public:
     StageReport play(Ending ending = Ending::Watched) {
         StageReport report;
         try {
-            report.end = playToTheEnd(ending);
+            const End end = playToTheEnd(ending);
+            if (const auto missing = game_.missingAssets(); !missing.empty())
+                throw Failure(missing.front() + " is missing");
+            report.end = end;
         } catch (const Failure& failure) {
             std::snprintf(report.problem, sizeof report.problem, "after move %d: %s", movesUsed_, failure.what());
         }

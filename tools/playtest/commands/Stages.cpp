@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <span>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -80,6 +81,12 @@ std::string quartilesOfWins(std::span<const StageReport> reports, int StageRepor
     return fmt::format("{}/{}/{}", values[values.size() / 4], values[values.size() / 2], values[values.size() * 3 / 4]);
 }
 
+void printBreach(const Trial& trial, int seed, const StageReport& report, const Options& options) {
+    fmt::print("FAIL  {}\n      playtest stages {} --bot {} --first-seed {} --seeds 1{}{}\n", report.problem,
+               trial.name, options.bot, seed, options.moves > 0 ? fmt::format(" --moves {}", options.moves) : "",
+               options.inGame ? " --in-game" : "");
+}
+
 // Answers how many attempts broke a rule.
 int printTrial(const Trial& trial, std::span<const StageReport> reports, const Options& options) {
     fmt::print("stage {:<4} won {:>3}/{:<3} moves {:>8} of {:<3} score {}\n", trial.name,
@@ -90,23 +97,19 @@ int printTrial(const Trial& trial, std::span<const StageReport> reports, const O
     for (int seed = options.firstSeed; const StageReport& report : reports) {
         if (report.end == End::Broken) {
             ++broken;
-            fmt::print("FAIL  {}\n      playtest stages {} --bot {} --first-seed {} --seeds 1{}{}\n", report.problem,
-                       trial.name, options.bot, seed,
-                       options.moves > 0 ? fmt::format(" --moves {}", options.moves) : "",
-                       options.inGame ? " --in-game" : "");
+            printBreach(trial, seed, report, options);
         }
         ++seed;
     }
     return broken;
 }
 
-Outcome playTrials(const Options& options) {
+// The reports of the first trial, seed by seed, then those of the next.
+std::vector<StageReport> play(const std::vector<Trial>& trials, int firstSeed, int seeds, const Options& options) {
     const Bot bot = botNamed(options.bot);
-    const std::vector<Trial> trials = readTrials(options);
-    const int seeds = std::max(options.seeds, 1);
     const auto attempt = [&](Session& game, int index) {
         const Trial& trial = trials[index / seeds];
-        const int seed = options.firstSeed + index % seeds;
+        const int seed = firstSeed + index % seeds;
         const StageReport report = options.inGame ? playStageInGame(game, trial.stage.number, bot, seed)
                                                   : playStage(game, trial.stage, bot, seed);
         if (!options.shots.empty() && report.end != End::Won) {
@@ -115,13 +118,40 @@ Outcome playTrials(const Options& options) {
         }
         return report;
     };
-    const std::vector<StageReport> reports =
-        runInParallel(static_cast<int>(trials.size()) * seeds, options.jobs, attempt);
+    return runInParallel(static_cast<int>(trials.size()) * seeds, options.jobs, attempt);
+}
+
+Outcome playTrials(const Options& options) {
+    const std::vector<Trial> trials = readTrials(options);
+    const int seeds = std::max(options.seeds, 1);
+    const std::vector<StageReport> reports = play(trials, options.firstSeed, seeds, options);
 
     int broken = 0;
     for (std::size_t i = 0; i < trials.size(); ++i)
         broken += printTrial(trials[i], std::span(reports).subspan(i * seeds, seeds), options);
     return Outcome::tally(static_cast<int>(reports.size()) - broken, broken);
+}
+
+Outcome winEachTrial(const Options& options) {
+    std::vector<Trial> open = readTrials(options);
+    int won = 0;
+    int broken = 0;
+    for (int seed = options.firstSeed; seed < options.firstSeed + options.seeds && !open.empty(); ++seed) {
+        const std::vector<StageReport> reports = play(open, seed, 1, options);
+        for (auto report = reports.begin(); Trial & trial : std::exchange(open, {})) {
+            if (report->end == End::Won) {
+                ++won;
+            } else if (report->end == End::Broken) {
+                ++broken;
+                printBreach(trial, seed, *report, options);
+            } else {
+                open.push_back(std::move(trial));
+            }
+            ++report;
+        }
+    }
+    for (const Trial& trial : open) fmt::print("FAIL  stage {} was never won\n", trial.name);
+    return Outcome::tally(won, broken + static_cast<int>(open.size()));
 }
 
 Command::Action declare(CommandLine& line) {
@@ -136,7 +166,8 @@ Command::Action declare(CommandLine& line) {
         line.flag("--in-game",
                   "Play in the whole game, with its HUD and popups; slower, and for baked stages as they are"),
     };
-    return [options] { return playTrials(options); };
+    const bool& untilWon = line.flag("--until-won", "Stop at each stage's first win, and fail a stage that has none");
+    return [options, &untilWon] { return untilWon ? winEachTrial(options) : playTrials(options); };
 }
 
 const Commands kCommands{
