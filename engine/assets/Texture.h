@@ -35,10 +35,16 @@ public:
 
     std::unique_ptr<Upload>& upload() { return upload_; }
 
+    // Rectangles, in fractions of the texture, outside which it is wholly transparent. A backend sets them for a
+    // large texture once it has seen the pixels; until then there are none, and all of it is drawn.
+    const std::vector<Rect>& coverage() const { return coverage_; }
+    void setCoverage(std::vector<Rect> coverage) { coverage_ = std::move(coverage); }
+
 private:
     Size size_;
     std::function<Image()> makePixels_;
     std::unique_ptr<Upload> upload_;
+    std::vector<Rect> coverage_;
 };
 
 }  // namespace engine

@@ -29,12 +29,22 @@ std::shared_ptr<Texture> open(const std::string& path) {
 std::shared_ptr<Texture> TextureCache::load(std::string_view path) {
     if (const auto known = textures_.find(path); known != textures_.end()) return known->second;
     auto texture = open(std::string(path));
-    if (texture) textures_.emplace(path, texture);
+    if (!texture) return nullptr;
+    textures_.emplace(path, texture);
+    newcomers_.emplace_back(path);
     return texture;
 }
 
 void TextureCache::dropUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(newcomers_, [this](const std::string& path) { return !textures_.contains(path); });
+}
+
+std::optional<TextureCache::Newcomer> TextureCache::takeNewcomer() {
+    if (newcomers_.empty()) return std::nullopt;
+    Newcomer oldest{newcomers_.front(), textures_.at(newcomers_.front())};
+    newcomers_.pop_front();
+    return oldest;
 }
 
 TextureCache& textureCache() {

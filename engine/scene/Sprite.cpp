@@ -1,8 +1,26 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/assets/Texture.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
+namespace {
+
+// A picture this large is drawn in pieces that leave out its transparent parts.
+constexpr float kLeastAreaWorthCutting = 256.f * 256.f;
+
+// Where a part of the sprite's texture coordinates lies on it. A flipped picture has a negative width or height.
+Rect areaOf(const Rect& part, const Sprite& sprite, const Rect& whole) {
+    const auto place = [&](float u, float v) {
+        const float across = (u - whole.minX()) / whole.size.width, down = (v - whole.minY()) / whole.size.height;
+        return sprite.contentSize().at(sprite.isFlippedX() ? 1.f - across : across, sprite.isFlippedY() ? down : 1.f - down);
+    };
+    const Vec2 corner = place(part.minX(), part.maxY());
+    const Vec2 span = place(part.maxX(), part.minY()) - corner;
+    return {corner, {span.x, span.y}};
+}
+
+}  // namespace
 
 Sprite::Sprite(SpriteFrame frame) {
     setAnchor(anchor::kMiddle);
@@ -29,11 +47,15 @@ Vec2 Sprite::uvAt(Vec2 fraction) const {
 }
 
 void Sprite::draw(DrawList& list, const Affine& toWorld, Color tint) {
-    if (!frame_) return;
-    const Vec2 topLeft = uvAt(anchor::kTopLeft);
-    const Vec2 span = uvAt(anchor::kBottomRight) - topLeft;
-    list.addQuad(frame_.texture.get(), blend_,
-                 makeQuad(toWorld, {{}, contentSize()}, {topLeft, {span.x, span.y}}, tint.premultiplied()));
+    if (uv_.size.empty()) return;
+    const auto drawPart = [&](const Rect& uv) {
+        list.addQuad(frame_.texture.get(), blend_, makeQuad(toWorld, areaOf(uv, *this, uv_), uv, tint.premultiplied()));
+    };
+    const std::vector<Rect>& coverage = frame_.texture->coverage();
+    if (coverage.empty() || frame_.rect.size.width * frame_.rect.size.height < kLeastAreaWorthCutting) return drawPart(uv_);
+    for (const Rect& covered : coverage) {
+        if (const Rect part = uv_.intersection(covered); !part.size.empty()) drawPart(part);
+    }
 }
 
 }  // namespace engine

@@ -87,6 +87,7 @@ void GlRenderer::draw(const DrawList& list, const Rect& viewport) {
         glBlendFuncSeparate(toGl(batch.blend.source), toGl(batch.blend.destination), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         drawBatch(list, batch);
     }
+    textures_.endFrame();
 }
 
 void GlRenderer::uploadVertices(const DrawList& list) {

@@ -7,11 +7,13 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include "engine/assets/TextureCache.h"
+
 namespace engine {
 namespace {
 
 constexpr std::size_t kBytesPerTexel = 4;
-constexpr std::size_t kBudgetBytes = std::size_t{80} << 20;
+constexpr std::size_t kBudgetBytes = std::size_t{120} << 20;
 constexpr std::uint64_t kIdleFramesBeforeEviction = 300;
 // Coarser levels would mix a sheet's frames with their neighbours.
 constexpr GLint kCoarsestMipmap = 2;
@@ -44,7 +46,7 @@ GLuint upload(const Image& image) {
 class GlTextures::Resident final : public Texture::Upload {
 public:
     Resident(GlTextures& owner, const Image& image)
-        : owner_(&owner), name_(upload(image)), bytes_(image.pixels.size()) {
+        : owner_(&owner), name_(upload(image)), bytes_(image.pixels.size()), lastDrawn_(owner.frame_) {
         owner.residents_.insert(this);
         owner.residentBytes_ += bytes_;
     }
@@ -81,7 +83,7 @@ private:
     GlTextures* owner_;
     GLuint name_;
     std::size_t bytes_;
-    std::uint64_t lastDrawn_ = 0;
+    std::uint64_t lastDrawn_;
     bool hasMipmaps_ = false;
     bool usesMipmaps_ = false;
 };
@@ -94,14 +96,29 @@ GlTextures::~GlTextures() {
 
 void GlTextures::bind(Texture* texture, float pixelsCovered) {
     Texture& drawn = texture ? *texture : white_;
-    const auto resident = [&] { return static_cast<Resident*>(drawn.upload().get()); };
-    if (!resident() || resident()->isEvicted()) {
-        makeRoom();
-        Image image = drawn.makePixels();
-        if (image.pixels.empty()) image = onePixel(0);
-        drawn.upload() = std::make_unique<Resident>(*this, image);
+    if (!residentOf(drawn)) admit(drawn, ahead_.pictureOf(drawn));
+    residentOf(drawn)->bind(pixelsCovered);
+}
+
+void GlTextures::endFrame() {
+    if (const auto texture = ahead_.finished()) admit(*texture, ahead_.pictureOf(*texture));
+    while (ahead_.hasRoom() && residentBytes_ < kBudgetBytes) {
+        const auto newcomer = textureCache().takeNewcomer();
+        if (!newcomer) break;
+        if (!residentOf(*newcomer->texture)) ahead_.start(newcomer->texture, newcomer->path);
     }
-    resident()->bind(pixelsCovered);
+}
+
+GlTextures::Resident* GlTextures::residentOf(Texture& texture) {
+    auto* resident = static_cast<Resident*>(texture.upload().get());
+    return resident && !resident->isEvicted() ? resident : nullptr;
+}
+
+void GlTextures::admit(Texture& texture, DecodedPicture picture) {
+    makeRoom();
+    if (picture.image.pixels.empty()) picture.image = onePixel(0);
+    texture.setCoverage(std::move(picture.coverage));
+    texture.upload() = std::make_unique<Resident>(*this, picture.image);
 }
 
 void GlTextures::makeRoom() {

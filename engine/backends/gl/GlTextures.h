@@ -1,11 +1,11 @@
-// The textures that are on the graphics card. Each goes up when it is first drawn and comes down when it dies, or
+// The textures that are on the graphics card. Each goes up soon after it is loaded, or at the latest when it is first drawn. It comes down when it dies, or
 // earlier if it has not been drawn for a while and room is short: a texture can always make its pixels again.
 #pragma once
 
 #include <cstdint>
 #include <unordered_set>
 
-#include "engine/assets/Texture.h"
+#include "engine/assets/AheadDecoder.h"
 
 namespace engine {
 
@@ -20,12 +20,17 @@ public:
     // Null binds plain white. `pixelsCovered` is how many pixels of the screen the whole texture would cover at the
     // smallest scale at which it is about to be drawn.
     void bind(Texture* texture, float pixelsCovered);
+    // Sends up one texture that has been decoded ahead of its use, and starts on the next.
+    void endFrame();
 
 private:
     class Resident;
 
+    static Resident* residentOf(Texture& texture);
+    void admit(Texture& texture, DecodedPicture picture);
     void makeRoom();
 
+    AheadDecoder ahead_;
     std::unordered_set<Resident*> residents_;
     std::size_t residentBytes_ = 0;
     std::uint64_t frame_ = 0;

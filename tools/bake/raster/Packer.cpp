@@ -12,6 +12,11 @@
 namespace bake {
 namespace {
 
+// A page that halves evenly twice keeps its frames in place on the engine's mipmaps.
+int toMipmapGrid(int length) {
+    return (length + 3) / 4 * 4;
+}
+
 bool tryPacking(std::vector<stbrp_rect>& rects, const PackedPage& page) {
     std::vector<stbrp_node> nodes(page.width);
     stbrp_context context;
@@ -25,8 +30,11 @@ PackedPage fillPage(std::vector<stbrp_rect>& waiting) {
     while (!tryPacking(waiting, page) && page.height < kLargestPage) {
         (page.width == page.height ? page.width : page.height) *= 2;
     }
+    page.width = page.height = 0;
     for (const stbrp_rect& rect : waiting) {
         if (!rect.was_packed) continue;
+        page.width = std::max(page.width, toMipmapGrid(rect.x + rect.w));
+        page.height = std::max(page.height, toMipmapGrid(rect.y + rect.h));
         page.spots.push_back(
             {size_t(rect.id), {rect.x + kBleed, rect.y + kBleed, rect.w - 2 * kBleed, rect.h - 2 * kBleed}});
     }

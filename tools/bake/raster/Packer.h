@@ -4,7 +4,7 @@
 
 #include "tools/bake/raster/Image.h"
 
-// Lays pictures out on texture pages whose sides are powers of two.
+// Lays pictures out on texture pages that are no larger than what they hold.
 namespace bake {
 
 // The largest texture that every phone takes.
