@@ -32,7 +32,8 @@ std::shared_ptr<Texture> AheadDecoder::finished() {
 }
 
 DecodedPicture AheadDecoder::pictureOf(const Texture& texture) {
-    const auto job = std::ranges::find(jobs_, &texture, [](const Job& started) { return started.texture.lock().get(); });
+    const auto job =
+        std::ranges::find(jobs_, &texture, [](const Job& started) { return started.texture.lock().get(); });
     if (job != jobs_.end()) {
         DecodedPicture picture = job->picture.get();
         jobs_.erase(job);

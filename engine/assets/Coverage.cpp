@@ -23,8 +23,12 @@ bool showsAnything(const Image& image, int left, int top) {
 }
 
 Rect toFractions(const Image& image, int left, int right, int top) {
-    const auto across = [&](int x) { return static_cast<float>(std::min(x, image.width)) / static_cast<float>(image.width); };
-    const auto down = [&](int y) { return static_cast<float>(std::min(y, image.height)) / static_cast<float>(image.height); };
+    const auto across = [&](int x) {
+        return static_cast<float>(std::min(x, image.width)) / static_cast<float>(image.width);
+    };
+    const auto down = [&](int y) {
+        return static_cast<float>(std::min(y, image.height)) / static_cast<float>(image.height);
+    };
     return {{across(left), down(top)}, {across(right) - across(left), down(top + kTile) - down(top)}};
 }
 

@@ -13,7 +13,8 @@ constexpr float kLeastAreaWorthCutting = 256.f * 256.f;
 Rect areaOf(const Rect& part, const Sprite& sprite, const Rect& whole) {
     const auto place = [&](float u, float v) {
         const float across = (u - whole.minX()) / whole.size.width, down = (v - whole.minY()) / whole.size.height;
-        return sprite.contentSize().at(sprite.isFlippedX() ? 1.f - across : across, sprite.isFlippedY() ? down : 1.f - down);
+        return sprite.contentSize().at(sprite.isFlippedX() ? 1.f - across : across,
+                                       sprite.isFlippedY() ? down : 1.f - down);
     };
     const Vec2 corner = place(part.minX(), part.maxY());
     const Vec2 span = place(part.maxX(), part.minY()) - corner;
@@ -52,7 +53,8 @@ void Sprite::draw(DrawList& list, const Affine& toWorld, Color tint) {
         list.addQuad(frame_.texture.get(), blend_, makeQuad(toWorld, areaOf(uv, *this, uv_), uv, tint.premultiplied()));
     };
     const std::vector<Rect>& coverage = frame_.texture->coverage();
-    if (coverage.empty() || frame_.rect.size.width * frame_.rect.size.height < kLeastAreaWorthCutting) return drawPart(uv_);
+    if (coverage.empty() || frame_.rect.size.width * frame_.rect.size.height < kLeastAreaWorthCutting)
+        return drawPart(uv_);
     for (const Rect& covered : coverage) {
         if (const Rect part = uv_.intersection(covered); !part.size.empty()) drawPart(part);
     }

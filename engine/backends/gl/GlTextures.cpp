@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
+#include <malloc.h>
 
 #include "engine/assets/TextureCache.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr std::size_t kBytesPerTexel = 4;
 constexpr std::size_t kBudgetBytes = std::size_t{120} << 20;
+constexpr int kSmallestMappedBlock = 1 << 20;
 constexpr std::uint64_t kIdleFramesBeforeEviction = 300;
 // Coarser levels would mix a sheet's frames with their neighbours.
 constexpr GLint kCoarsestMipmap = 2;
@@ -88,7 +90,10 @@ private:
     bool usesMipmaps_ = false;
 };
 
-GlTextures::GlTextures() : supportsMipmaps_(supportsMipmaps()), white_({1, 1}, [] { return onePixel(255); }) {}
+GlTextures::GlTextures() : supportsMipmaps_(supportsMipmaps()), white_({1, 1}, [] { return onePixel(255); }) {
+    // Left to itself, the allocator learns to keep the memory of freed pictures, in every decoding thread.
+    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+}
 
 GlTextures::~GlTextures() {
     while (!residents_.empty()) (*residents_.begin())->evict();

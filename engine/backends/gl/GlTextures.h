@@ -1,5 +1,6 @@
-// The textures that are on the graphics card. Each goes up soon after it is loaded, or at the latest when it is first drawn. It comes down when it dies, or
-// earlier if it has not been drawn for a while and room is short: a texture can always make its pixels again.
+// The textures that are on the graphics card. Each goes up soon after it is loaded, or at the latest when it is first
+// drawn. It comes down when it dies, or earlier if it has not been drawn for a while and room is short: a texture can
+// always make its pixels again.
 #pragma once
 
 #include <cstdint>

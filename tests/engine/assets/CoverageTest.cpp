@@ -1,5 +1,4 @@
 #include "engine/assets/Coverage.h"
-
 #include "engine/render/DrawList.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/BareEngine.h"

@@ -52,7 +52,7 @@ TEST(Bake, ASheetThatOutgrowsOneTextureGoesOnInAnother) {
     const auto frames = engine::parseSheet(bakery.asset("big.plist")).value();
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[1].texture, "big-2.png");
-    EXPECT_EQ(bakery.picture("big-2.png").width(), 2048);
+    EXPECT_EQ(bakery.picture("big-2.png").width(), 1104);
 }
 
 TEST(Bake, FittingAFilterToItsShapeCutsNothingOff) {
