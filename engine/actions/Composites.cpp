@@ -153,7 +153,8 @@ public:
 
     void seek(Playback& playback, double seconds) override {
         while (done_ < times_ && playback.playing()) {
-            body_.advance(playback, seconds - done_ * body_.duration());
+            // The body may be endless, and zero times infinity is not a number.
+            body_.advance(playback, done_ == 0 ? seconds : seconds - done_ * body_.duration());
             if (!body_.finished()) return;
             body_.rewind();
             ++done_;

@@ -47,6 +47,8 @@ void Widget::onTouchCancelled(const Touch& touch) {
 }
 
 void Widget::onExit() {
+    // The rest of the touch will not reach this widget, so a list that it was dragging must let go now.
+    if (held_) track(TouchPhase::Cancelled, touch_);
     held_ = false;
     setHighlighted(false);
 }

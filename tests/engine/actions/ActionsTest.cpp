@@ -36,6 +36,13 @@ TEST_F(Actions, SequencesAndRepeatsCarryLeftOverTime) {
     EXPECT_EQ(trace, "nrrrrn");
 }
 
+TEST_F(Actions, AnEndlessStepInsideARepeatKeepsItsPace) {
+    node.run(repeat(sequence(note('a'), forever(sequence(delay(0.25f), note('b')))), 2));
+    engine.step(0.125f);
+    engine.step(0.5f);
+    EXPECT_EQ(trace, "abb");
+}
+
 TEST_F(Actions, ASpawnFiresCallsAtItsStartAndLastsAsLongAsItsLongestPart) {
     node.run(sequence(spawn(delay(0.2f), note('a'), delay(0.5f)), note('b')));
     engine.step(0.01f);

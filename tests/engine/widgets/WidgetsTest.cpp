@@ -86,6 +86,20 @@ TEST_F(Widgets, DraggingAListCancelsTheButtonAndSpringsBackFromItsEnd) {
     EXPECT_EQ(takeTrace(), "f");
 }
 
+TEST_F(Widgets, AListSpringsBackWhenTheItemThatDragsItIsRemoved) {
+    auto& list = scene->add<ListView>(Axis::Vertical);
+    list.setBounce(true);
+    fill(list, {100, 300});
+    engine.queueTouch(TouchPhase::Began, {50, 250});
+    engine.queueTouch(TouchPhase::Moved, {50, 150});
+    frames(30);
+    ASSERT_LT(list.offset(), 0.f);
+    list.items().front()->removeFromParent();
+    engine.queueTouch(TouchPhase::Ended, {50, 150});
+    frames(120);
+    EXPECT_FLOAT_EQ(list.offset(), 0.f);
+}
+
 TEST_F(Widgets, ASnappingListRestsOnAnItemOrAtItsEnd) {
     auto& list = scene->add<ListView>(Axis::Vertical);
     list.setItemMargin(10.f);
