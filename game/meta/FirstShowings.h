@@ -13,14 +13,18 @@ namespace shoalkin {
 class FirstShowings {
 public:
     // Each gives the label's lift, once, and 0 from then on.
-    static float takeRouletteGoalLift() { return std::exchange(singleton<FirstShowings>().rouletteGoal_, 0.f); }
-    static float takeCountdownLift() { return std::exchange(singleton<FirstShowings>().countdown_, 0.f); }
+    static float takeRouletteGoalLift() {
+        return std::exchange(singleton<FirstShowings>().m_isOnce, true) ? 0.f : kLift;
+    }
+    static float takeCountdownLift() {
+        return std::exchange(singleton<FirstShowings>().m_isFirstOpen, false) ? kLift : 0.f;
+    }
 
 private:
     static constexpr float kLift = 2.f;
 
-    float rouletteGoal_ = kLift;
-    float countdown_ = kLift;
+    bool m_isOnce = false;      // the roulette's goal has been shown
+    bool m_isFirstOpen = true;  // the starter package has not
 };
 
 }  // namespace shoalkin

@@ -20,7 +20,7 @@ namespace {
 
 constexpr UpperFrameStyle kFrame{{653.f, 589.f}, {208, 230, 243}, 81.f, {142, 71, 178}, false};
 constexpr Size kPagerSize{620.f, 480.f};
-constexpr Vec2 kPagerCorner{18.f, 0.f};
+constexpr Vec2 kPagerCorner{18.f, 20.f};
 constexpr Size kPageSize{615.f, 430.f};
 constexpr std::size_t kRowsPerPage = 4;
 constexpr std::size_t kMostPages = 4;
@@ -47,7 +47,7 @@ void GamePopupAchievement::addPages() {
     pager.setContentSize(kPagerSize);
     pager.setItemMargin(kPagerSize.width - kPageSize.width);
     pager.setBounce(true);
-    pager.setIndicator({.position = {kFrame.size.width / 2 - kPagerCorner.x, 20.f}, .others = {120, 150, 180, 130}});
+    pager.setIndicator({.position = {kFrame.size.width / 2 - kPagerCorner.x, 10.f}, .others = {120, 150, 180, 130}});
 
     const std::vector<tagACHIEVEMENTDATA*> achievements = gameData().fnGetAchievementData();
     for (std::size_t index = 0; index < std::min(achievements.size(), kMostPages * kRowsPerPage); ++index) {

@@ -60,7 +60,7 @@ bool GamePopupAchievementItem::insert_AchieveSlot(Node& page, tagACHIEVEMENTDATA
     showIcon(achievement->steps.front().iconFileName);
     addBar();
     title_ = &addLine(*row_, text_id::kAchievementBlankTitle, {110.f, 81.f}, kTitleSize);
-    description_ = &addLine(*row_, text_id::kAchievementBlankText, {110.f, 46.f}, kDescriptionSize);
+    description_ = &addLine(*row_, text_id::kAchievementBlankText, {110.f, 52.f}, kDescriptionSize);
     addClaimButton();
     complete_ = &addLabel(*row_, textOf(text_id::kAchievementComplete), kButtonCentre,
                           {.size = 28.f, .color = kRestingColor, .maxWidth = 130.f});

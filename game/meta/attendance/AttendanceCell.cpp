@@ -19,7 +19,7 @@ constexpr Color kLastDayColor{214, 137, 255};
 constexpr Color kAmountOutline{105, 135, 206};
 constexpr float kCreatureShareOfCell = 0.9f;
 constexpr float kIconWidth = 80.f;
-constexpr float kTwoRowIconWidth = 70.f;
+constexpr float kTwoRowIconWidth = 56.f;
 
 // In fractions of the cell, by the number of entries.
 constexpr int kMostEntries = 7;
@@ -64,7 +64,7 @@ void AttendanceCell::showGoods(const tagATTENDANCEDATA& day) {
 void AttendanceCell::fnSettingFish(const tagATTENDANCEDATA& day) {
     const Size room = cell_.contentSize();
     if (FishBase* fish = FishBase::addForDisplay(cell_, day.fish, day.color, day.size)) {
-        fish->setPosition(room.centre() - Vec2{40.f, 0.f});
+        fish->setPosition(room.centre());
         fish->setScale(0.7f * scaleWithin(fish->fnGetFishRect().size, day.fish->scale, room, kCreatureShareOfCell));
     }
     addAmount("x1", room.at(0.88f, 0.6f), 30.f, anchor::kMiddle);

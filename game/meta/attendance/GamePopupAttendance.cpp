@@ -32,6 +32,11 @@ constexpr float kCornerScale = 0.8f;
 constexpr float kCornerSpacingSeconds = 0.15f;
 constexpr float kReviewDelay = 2.5f;
 
+// The corner pictures' places shrink with the screen, and a picture that did not would run off its edge.
+float cornerScale() {
+    return kCornerScale * GameMath::fnScreenViewSizeScale();
+}
+
 Rect cellArea(int weekday) {
     const auto column = static_cast<float>(weekday % kColumns);
     const auto row = static_cast<float>(weekday / kColumns);
@@ -91,7 +96,7 @@ void GamePopupAttendance::Init_Deco() {
                                                 kCornerScale);
         };
         picture->setPosition(point(-0.5f));
-        picture->setScale(kCornerScale);
+        picture->setScale(cornerScale());
         return {picture, point(-0.5f), point(0.5f)};
     };
     corners_ = {addCorner("daily_back03.png", 0.f, 1.f), addCorner("daily_back02.png", width(), -1.f)};
@@ -159,7 +164,7 @@ void GamePopupAttendance::playOpening() {
         if (!corner.picture) continue;
         corner.picture->setScale(0.f);
         corner.picture->run(sequence(
-            delay(wait), eased(ease::kSineOut, spawn(moveTo(0.5f, corner.shown), scaleTo(0.5f, kCornerScale)))));
+            delay(wait), eased(ease::kSineOut, spawn(moveTo(0.5f, corner.shown), scaleTo(0.5f, cornerScale())))));
     }
 }
 

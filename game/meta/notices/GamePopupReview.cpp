@@ -39,16 +39,17 @@ void GamePopupReview::addStars(Node& picture) {
         const Vec2 position{kFirstStarX + kStarPitch * static_cast<float>(star), row.height() / 2 - 3.f};
         Button& button = *place(row, GameButtonMgr::fnCreateBtn({"0.png"}, {.nineSlice = true}), position);
         button.setContentSize(kStarSize);
-        button.onTouch([this, star](Widget&, TouchPhase phase) { CBStarBtn(star, phase); });
+        button.onTouch([this, &button, star](Widget&, TouchPhase phase) { CBStarBtn(button, star, phase); });
         addImage(button, "popup/img/img_star_emt.png", kStarSize.centre());
         fullStars_[star] = addImage(button, "popup/img/img_star_full.png", kStarSize.centre());
         if (fullStars_[star]) fullStars_[star]->setVisible(false);
     }
 }
 
-void GamePopupReview::CBStarBtn(int star, TouchPhase phase) {
+void GamePopupReview::CBStarBtn(Button& sender, int star, TouchPhase phase) {
     rating_ = star;
-    if (phase != TouchPhase::Began && phase != TouchPhase::Moved) return;
+    if (phase != TouchPhase::Began && phase != TouchPhase::Moved)
+        return GameButtonMgr::fnChildrenScale(&sender, phase, {});
     for (int each = 0; each < kStarCount; ++each) {
         if (fullStars_[each]) fullStars_[each]->setVisible(each <= rating_);
     }

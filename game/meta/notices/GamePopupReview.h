@@ -17,7 +17,7 @@ private:
     static constexpr int kStarCount = 5;
 
     void addStars(Node& picture);
-    void CBStarBtn(int star, TouchPhase phase);
+    void CBStarBtn(Button& sender, int star, TouchPhase phase);
     void CBYesBtn();
 
     std::array<Sprite*, kStarCount> fullStars_{};

@@ -37,25 +37,32 @@ void GamePopupTerms::fnInit() {
     fnCreatePopupBase(textOf(text_id::kTermsTitle));
     if (!PopupInBG) return;
     CloseBtn->setVisible(false);
-    serviceTick_ = addClause("kor_clause_04.png", 0.8f, kServicePage);
-    privacyTick_ = addClause("kor_clause_03.png", 0.35f, kPrivacyPage);
+    serviceTick_ = addClause("kor_clause_04.png", 0.8f, CBServiceShowBtn, [this] { CBServiceCheckBoxBtn(); });
+    privacyTick_ = addClause("kor_clause_03.png", 0.35f, CBTermsShowBtn, [this] { CBTermsCheckBoxBtn(); });
 }
 
-Sprite* GamePopupTerms::addClause(std::string_view picture, float up, std::string_view pagePath) {
+Sprite* GamePopupTerms::addClause(std::string_view picture, float up, std::function<void()> onShow,
+                                  std::function<void()> onTick) {
     Sprite* clause = addFrame(*PopupInBG, picture, PopupInBG->contentSize().at(0.5f, up));
     if (!clause) return nullptr;
     Button& showButton = addFrameButton(*clause, "kor_clause_02.png", clause->contentSize().at(0.8f, 0.5f));
-    bindButton(
-        &showButton, [pagePath] { openPage(pagePath); }, kUngated);
+    bindButton(&showButton, std::move(onShow), kUngated);
 
     Button& box = addFrameButton(*clause, "kor_clause_05.png", {});
     box.setPosition(0.8f * clause->width(), -0.6f * box.height());
     Sprite* tick = addFrame(box, "kor_clause_01.png", box.contentSize().at(0.85f, 0.7f));
     if (!tick) return nullptr;
     tick->setVisible(false);
-    bindButton(
-        &box, [this, tick] { toggle(*tick); }, kUngated);
+    bindButton(&box, std::move(onTick), kUngated);
     return tick;
+}
+
+void GamePopupTerms::CBServiceShowBtn() {
+    openPage(kServicePage);
+}
+
+void GamePopupTerms::CBTermsShowBtn() {
+    openPage(kPrivacyPage);
 }
 
 void GamePopupTerms::toggle(Sprite& tick) {

@@ -3,6 +3,7 @@
 // The consent to the terms of service and the privacy policy that a first start in Korean waits for.
 // Nothing closes it but a tick in both boxes.
 
+#include <functional>
 #include <string_view>
 
 #include "game/ui/GamePopupBase.h"
@@ -15,7 +16,11 @@ public:
 
 private:
     // Gives the clause's tick, or null when a picture is missing.
-    Sprite* addClause(std::string_view picture, float up, std::string_view pagePath);
+    Sprite* addClause(std::string_view picture, float up, std::function<void()> onShow, std::function<void()> onTick);
+    static void CBServiceShowBtn();
+    static void CBTermsShowBtn();
+    void CBServiceCheckBoxBtn() { toggle(*serviceTick_); }
+    void CBTermsCheckBoxBtn() { toggle(*privacyTick_); }
     void toggle(Sprite& tick);
     void fnNextStep();
     void CBNextStep();

@@ -1,5 +1,7 @@
 #include "game/meta/options/GamePopupGooglePlay.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "game/core/host/GameJniHelper.h"
 #include "game/core/user/GameUserData.h"
@@ -12,7 +14,9 @@ namespace shoalkin {
 namespace {
 
 constexpr float kCaptionSize = 30.f;
-constexpr float kSignInCaptionWidth = 110.f;
+constexpr float kSignInCaptionWidth = 500.f;
+constexpr float kLeastIconDistance = 80.f;  // from the middle of the sign-in button
+constexpr float kIconClearance = 36.f;
 constexpr Color kGreyedCaption{217, 220, 221};
 
 std::string iconOf(int id) {
@@ -43,7 +47,7 @@ Button& GamePopupGooglePlay::addButton(Id id, Size size, Vec2 place) {
 void GamePopupGooglePlay::Init_LoginBtn() {
     Button& button = addButton(SignIn, {720.f, 85.f}, {0.5f, 0.78f});
     const Vec2 centre = button.contentSize().centre();
-    signInIcon_ = addImage(button, iconOf(SignIn), centre - Vec2{80.f, 0.f});
+    signInIcon_ = addImage(button, iconOf(SignIn), centre);
     captions_[SignIn] = &addLabel(button, "", centre, {.size = kCaptionSize, .color = GameLabelMgr::kDefaultTextColor});
 }
 
@@ -60,7 +64,12 @@ void GamePopupGooglePlay::fnUpdate() {
     const bool signedIn = userData().wantsSignIn();
     fitText(*captions_[SignIn], textOf(signedIn ? text_id::kSignOut : text_id::kSignIn), kCaptionSize,
             kSignInCaptionWidth);
-    if (signInIcon_) signInIcon_->setColor(signedIn ? Color{196, 57, 56} : Color{92, 173, 176});
+    if (signInIcon_) {
+        const Label& caption = *captions_[SignIn];
+        const float distance = std::max(kLeastIconDistance, caption.width() / 2 + kIconClearance);
+        signInIcon_->setPositionX(caption.position().x - distance);
+        signInIcon_->setColor(signedIn ? Color{196, 57, 56} : Color{92, 173, 176});
+    }
     for (const Id id : {Save, Load, Achievements, Leaderboard}) {
         captions_[id]->setTextColor(signedIn ? GameLabelMgr::kDefaultTextColor : kGreyedCaption);
     }

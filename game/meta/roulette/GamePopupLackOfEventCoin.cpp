@@ -41,7 +41,7 @@ void GamePopupLackOfEventCoin::fnInit() {
 
 void GamePopupLackOfEventCoin::fnShow(const CreatureKindArgs& wanted) {
     if (!PopupBG || (!wanted.fish && !wanted.deco)) return;
-    Sprite* bubble = addFrame(*PopupBG, "fish_bubble.png", {PopupBG->width() / 2, 325.f});
+    Sprite* bubble = addFrame(*PopupBG, "fish_bubble.png", {PopupBG->width() / 2, 385.f});
     if (!bubble) return;
     if (wanted.fish) return putFishIn(*bubble, wanted);
     putDecoIn(*bubble, wanted);

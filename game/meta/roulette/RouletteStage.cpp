@@ -141,7 +141,8 @@ void RouletteStage::addSector(int sector) {
 void RouletteStage::Init_SideDeco(Node& popup) {
     const Ref<Skeleton> deco = GameImageMgr::fnCreateSpine("aquarium/deco/15_deco/deco_02/deco_02.json",
                                                            "aquarium/deco/15_deco/deco_02/deco_02.atlas");
-    sideDeco_ = scaled(place(popup, deco, pointOnScreen({926.f, 120.f})), 1.2f);
+    // Behind the wheel, whose prizes it would hide once that has grown.
+    sideDeco_ = scaled(place(popup, deco, pointOnScreen({926.f, 120.f}), -1), 1.2f);
     if (deco) deco->setAnimation(0, "normal", true);
 }
 

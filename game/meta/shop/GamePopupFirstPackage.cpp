@@ -2,6 +2,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/Skeleton.h"
+#include "game/aquarium/CreatureAssets.h"
+#include "game/core/data/GameData.h"
 #include "game/core/services/GameMath.h"
 #include "game/core/services/GameRoot.h"
 #include "game/core/user/GameUserData.h"
@@ -24,6 +26,8 @@ constexpr Size kSlotPitch{150.f, -80.f};
 constexpr Size kPanelSize{860.f, 420.f};
 constexpr Size kSoftEdge{90.f, 50.f};
 constexpr float kPanelScale = 1.2f;
+constexpr eAQUARIUM_FISH_KIND kMascotKind = 13;
+constexpr Vec2 kMascotOffset{0.44f * kPanelSize.width * kPanelScale, -80.f};
 constexpr float kMascotScale = 1.8f;
 constexpr float kPopSeconds = 0.1f;
 constexpr Color kHeadingOutline{233, 150, 175};
@@ -46,6 +50,14 @@ Part* atTrueSize(Part* part, float scale = 1.f) {
 float slotIconScale(Goods kind) {
     if (kind == Goods::Jewels) return 1.f;
     return boosterNumber(kind) != 0 ? 0.8f : 0.7f;
+}
+
+// A fish's skeleton has its eye shut; the open eye is a picture laid over it.
+void openMascotsEye(Node& mascot) {
+    constexpr auto kColor = eAQUARIUM_COLOR_KIND_AD;
+    constexpr auto kSize = eAQUARIUM_FISH_SIZE_KIND_M;
+    const tagAQUARIUMFISHDATA* fish = gameData().fnFindAquariumFishDataAtKind(kMascotKind);
+    if (fish) addImage(mascot, fishEyePath(*fish, kColor, kSize), fish->cell(kColor, kSize)->eyeOffset);
 }
 
 }  // namespace
@@ -118,11 +130,12 @@ void GamePopupFirstPackage::addMascot() {
     const Ref<Skeleton> mascot =
         GameImageMgr::fnCreateSpine("aquarium/fish/13_Platypus/Platypus_ad_m/normal/Platypus_ad_m.json",
                                     "aquarium/fish/13_Platypus/Platypus_ad_m/normal/Platypus_ad_m.atlas");
-    const float besideSlots = kDesignSize.width / 2 + 0.44f * kPanelSize.width * kPanelScale * screenScale();
-    mascot_ = place(*this, mascot, screenPoint({besideSlots, 280.f}));
+    // Measured from the panel, so that it stays clear of the slots in a window of any shape.
+    mascot_ = place(*this, mascot, panel_->position() + kMascotOffset * screenScale());
     if (!mascot) return;
     mascot->setScale(-kMascotScale * screenScale(), kMascotScale * screenScale());
     mascot->setAnimation(0, "normal", true);
+    openMascotsEye(*mascot);
 }
 
 Rect GamePopupFirstPackage::getFirstPackageRect() const {

@@ -70,6 +70,16 @@ TEST_F(AchievementTest, TheFifthKindIsOnASecondPage) {
     EXPECT_EQ(store().getInt("CoinCount"), 570);
 }
 
+TEST_F(AchievementTest, OneFishSetTitleTakesTheNameFirstInSomeLanguages) {
+    constexpr const char* kTexts = "language/Language.csv";
+    assets().substitute(kTexts, *assets().read(kTexts) + "597,%d %s,,,,%s %d,,,,,,,,,\r\n");
+    arrive();
+    const tagACHIEVEMENTDATA row{eACHIEVEMENT_TYPE_AD_FISH_SET, 0, 0, {{0, 13, 5, 597, 2006, ""}}};
+    EXPECT_EQ(AchievementStatus::of(row).title, "1 Platypus");
+    gameData().fnChangeLanguage("fr");
+    EXPECT_EQ(AchievementStatus::of(row).title, "Ornithorynque 1");
+}
+
 TEST_F(AchievementTest, ABadRowIsShownWithoutHarm) {
     arrive();
     constexpr int kTakesNumberAndName = 2005;

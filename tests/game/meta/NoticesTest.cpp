@@ -103,6 +103,25 @@ TEST_F(NoticesTest, ANoticesPlayButtonLeadsToTheStageIfThereIsAHeartToSpend) {
     }
 }
 
+TEST_F(NoticesTest, TheCoinNoticeBringsACurtainOnlyOverTheCreatureList) {
+    const auto curtains = [] {
+        const auto isCurtain = [](const Ref<Node>& part) {
+            return part->isShown() && playtest::pictureOf(*part).ends_with("bg_color.png");
+        };
+        return std::ranges::count_if(popups().find(ePOPUP_NUMBER_COIN)->children(), isCurtain);
+    };
+    arrive();
+    open(ePOPUP_NUMBER_COIN);
+    EXPECT_EQ(curtains(), 0);
+
+    arrive();
+    tapPicture("ui_shop.png");
+    wait(1.5);
+    ASSERT_EQ(top(), ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST);
+    open(ePOPUP_NUMBER_COIN);
+    EXPECT_EQ(curtains(), 1);
+}
+
 TEST_F(NoticesTest, NewsLeadsToThePageThatItIsAbout) {
     store().setInt("AttenceGift", 2);
     for (const int type : {1, 2, 3}) {

@@ -164,6 +164,7 @@ TEST_F(StarterPackageTest, IsGivenOnceWithoutTheHost) {
     ASSERT_TRUE(waitUntil([] { return top() == ePOPUP_NUMBER_FIRST_PACKAGE; }));
     wait(1.5);
     EXPECT_TRUE(showsText("71:59:5?"));
+    EXPECT_TRUE(showsPicture("*Platypus_ad_m/normal/eye.png"));
     tapNamed("take");
     EXPECT_THAT(supplies(), ElementsAre(2, 2, 2, 2, 2, 2));
     EXPECT_EQ(store().getInt("JewelryCount"), 67);
