@@ -183,6 +183,7 @@ struct FakePuzzleHud final : PuzzleHud {
     void Init_Gage_Info(bool) override {}
     float bubbleGunPercentage() const override { return 0.f; }
     void Play_BubbleGun_Toss_Effect() override {}
+    void setisRenderBoat(bool) override {}
     void fnCoinUpdate() override {}
     Vec2 fnCoinUpdateActionPosition() const override { return kCounter; }
     float Make_GetAction(std::string_view, Vec2, Vec2) override { return 1.f; }

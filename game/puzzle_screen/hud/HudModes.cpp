@@ -9,7 +9,7 @@ namespace {
 using enum HudMode::Showing;
 using enum HudMotion::Then;
 
-constexpr int kMotionTag = 5101;
+constexpr int kMotionTag = 2;
 constexpr float kItemStagger = 0.1f;
 
 constexpr HudMotion popIn(float wait, float stagger = 0.f) {

@@ -19,13 +19,20 @@ constexpr int kCheckZ = 223;
 constexpr Vec2 kLabelOffset{46.f, -2.f};
 constexpr Vec2 kCoinIconOffset{8.f, 0.f};
 constexpr Vec2 kCoinLabelOffset{34.f, -17.f};
-// A score is too long to stand beside its icon, and runs across its foot.
-constexpr Vec2 kScoreLabelOffset{14.5f, -32.f};
+// A score is too long to stand beside its icon, which moves to the middle and has it underneath.
+constexpr Vec2 kScoreIconOffset{14.5f, 8.f};
+constexpr Vec2 kScoreLabelOffset{14.5f, -28.f};
 constexpr float kLabelSize = 25.f;
-constexpr float kLabelRoom = 110.f;
+constexpr float kCountRoom = 40.f;
+constexpr float kScoreRoom = 112.f;
 
-void write(Label& label, std::string_view text) {
-    if (label.text() != text) fitText(label, text, kLabelSize, kLabelRoom);
+void write(Label& label, int type, std::string_view text) {
+    if (label.text() != text) fitText(label, text, kLabelSize, type == eMISSION_TYPE_SCORE ? kScoreRoom : kCountRoom);
+}
+
+Vec2 iconOffset(int type) {
+    if (type == eMISSION_TYPE_COIN) return kCoinIconOffset;
+    return type == eMISSION_TYPE_SCORE ? kScoreIconOffset : Vec2{};
 }
 
 }  // namespace
@@ -68,12 +75,12 @@ void MissionSlots::fill(int index, const MapDataLight& stage, const BoardAccesso
 
     const bool coins = slot.type == eMISSION_TYPE_COIN;
     const Vec2 position = setting_Position(count_, index);
-    slot.icon = addFrame(*this, look.icon, coins ? position + kCoinIconOffset : position, look.hudZ);
+    slot.icon = addFrame(*this, look.icon, position + iconOffset(slot.type), look.hudZ);
     if (slot.icon) slot.icon->setScale(look.hudScale);
     slot.label->setPosition(position + (coins ? kCoinLabelOffset : kLabelOffset));
     slot.check->setPosition(slot.label->position());
     if (slot.type == eMISSION_TYPE_SCORE) slot.label->setPosition(position + kScoreLabelOffset);
-    if (const auto text = missionStartText(slot.type, slot.target, board)) write(*slot.label, *text);
+    if (const auto text = missionStartText(slot.type, slot.target, board)) write(*slot.label, slot.type, *text);
 }
 
 void MissionSlots::refresh(PuzzlePlay& board) {
@@ -81,7 +88,7 @@ void MissionSlots::refresh(PuzzlePlay& board) {
         Slot& slot = slots_[index];
         if (!slot.isOpen()) continue;
         const MissionProgress progress = missionProgressOf(slot.type, slot.target, board);
-        write(*slot.label, progress.met ? "" : progress.text);
+        write(*slot.label, slot.type, progress.met ? "" : progress.text);
         if (progress.met) complete(slot, board);
     }
 }

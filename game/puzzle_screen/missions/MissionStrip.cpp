@@ -15,22 +15,34 @@ namespace {
 
 using Listing = MissionStrip::Listing;
 
-constexpr LabelLook kCountLook{.size = 30.f, .outline = Color{75, 149, 202}};
-constexpr Vec2 kRoomForCounts{-15.f, 0.f};
-constexpr float kPairSpacing = 160.f;
-constexpr float kTripleSpacing = 130.f;
+constexpr Vec2 kRoomForCounts{-22.f, 0.f};
+constexpr float kPairSpacing = 180.f;
+constexpr float kTripleSpacing = 145.f;
+// From an icon's middle to the start of its count, and from there to where the next icon begins.
+constexpr float kCountStart = 37.f;
+constexpr float kNextIconReach = 40.f;
 constexpr int kIconZ = 2;
 constexpr int kCountZ = 4;
 constexpr float kNoticeCountGlobalZ = 222.f;
 constexpr Color kReportColor{255, 146, 53};
 
-// The count moves closer to a narrow icon.
-Vec2 countOffset(int type, Listing listing) {
-    const bool notice = listing == Listing::Notice;
-    const Vec2 usual{notice ? 47.f : 57.f, -1.f};
-    if (type == eMISSION_TYPE_HIDDEN_1X2) return usual * 0.8f;
-    if (type == eMISSION_TYPE_CABINET) return usual * (notice ? 0.8f : 0.9f);
-    return usual;
+float spacingOf(int count) {
+    return count == kMissionSlots ? kTripleSpacing : kPairSpacing;
+}
+
+// It starts beside its icon and is set smaller rather than reach the next one, as a score might.
+Label& addCount(Node& strip, std::string_view text, Vec2 iconPosition, int missionCount) {
+    const float room = spacingOf(missionCount) - kCountStart - kNextIconReach;
+    const Ref<Label> count =
+        makeLabel(text, {.size = 30.f, .outline = Color{75, 149, 202}, .anchor = anchor::kLeft, .maxWidth = room});
+    return *place(strip, count, iconPosition + Vec2{kCountStart, -1.f}, kCountZ);
+}
+
+// Beside an icon there is room for a score's "reached / target" only on two lines.
+std::string stacked(std::string text) {
+    const std::size_t slash = text.find(" /");
+    if (slash != std::string::npos) text[slash] = '\n';
+    return text;
 }
 
 void addRainbowGleam(Node& icon) {
@@ -42,15 +54,8 @@ void addRainbowGleam(Node& icon) {
     icon.setCascadeOpacity(true);
 }
 
-void addVerdict(Sprite& icon, const TagMissionInfo& mission, MissionStrip::OpenTarget open) {
-    const Vec2 beside = icon.contentSize().at(1.f, 0.5f);
-    if (mission.countText.empty()) {
-        place(icon, spriteOf(mission.check), beside + Vec2{20.f, -6.f});
-    } else if (open == MissionStrip::OpenTarget::ShowsCount) {
-        addLabel(icon, mission.countText, beside + Vec2{20.f, 0.f}, kCountLook);
-    } else {
-        addFrame(icon, "ico_x.png", beside + Vec2{23.f, -6.f});
-    }
+void addMark(Sprite& icon, SpriteFrame mark) {
+    place(icon, spriteOf(std::move(mark)), icon.contentSize().at(1.f, 0.5f) + Vec2{23.f, -6.f});
 }
 
 }  // namespace
@@ -62,8 +67,7 @@ MissionStrip::MissionStrip(std::string_view frameName, Size size)
 
 Vec2 MissionStrip::setting_Position(int count, int index) const {
     const float fromMiddle = static_cast<float>(index) - static_cast<float>(count - 1) / 2;
-    const float spacing = count == 2 ? kPairSpacing : kTripleSpacing;
-    return contentSize().centre() + kRoomForCounts + Vec2{fromMiddle * spacing, 0.f};
+    return contentSize().centre() + kRoomForCounts + Vec2{fromMiddle * spacingOf(count), 0.f};
 }
 
 void MissionStrip::showTargets(const MapDataLight& stage, Listing listing) {
@@ -84,12 +88,8 @@ void MissionStrip::addTarget(const MapDataLight& stage, int slot, Listing listin
     // Coins are gathered for as long as the moves last, so there is no amount to show.
     if (type == eMISSION_TYPE_COIN) return icon->setPosition(position - kRoomForCounts);
 
-    Label& count =
-        addLabel(*this, std::to_string(stage.countAt(slot)), position + countOffset(type, listing), kCountLook);
-    count.setLocalZ(kCountZ);
-    if (!notice) return;
-    count.setAnchor(anchor::kLeft);
-    count.setGlobalZ(kNoticeCountGlobalZ);
+    Label& count = addCount(*this, std::to_string(stage.countAt(slot)), position, missionCountOf(stage));
+    if (notice) count.setGlobalZ(kNoticeCountGlobalZ);
 }
 
 void MissionStrip::showProgress(const std::vector<TagMissionInfo>& missions, OpenTarget open) {
@@ -99,7 +99,13 @@ void MissionStrip::showProgress(const std::vector<TagMissionInfo>& missions, Ope
         Sprite* icon = place(*this, spriteOf(mission.icon), setting_Position(count, index));
         if (!icon) continue;
         if (mission.icon.name.starts_with("icon_block_special_")) icon->setScale(0.85f);
-        addVerdict(*icon, mission, open);
+        if (mission.countText.empty()) {
+            addMark(*icon, mission.check);
+        } else if (open == OpenTarget::ShowsCross) {
+            addMark(*icon, SpriteFrame::named("ico_x.png"));
+        } else {
+            addCount(*this, stacked(mission.countText), icon->position(), count);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/ui/GamePopupMgr.h"
 #include "game/ui/GameUIMgr.h"
 #include "game/ui/Texts.h"
+#include "game/ui/popup/GiveWay.h"
 #include "game/ui/widgets/CurrencyBar.h"
 
 namespace shoalkin {
@@ -23,6 +24,7 @@ namespace {
 constexpr Color kTileTint{255, 240, 220};
 constexpr float kMovesTileScale = 58.f / 67.f;
 constexpr float kBonusTileScale = 0.5f;
+constexpr float kBonusPictureScale = 1.6f;
 constexpr float kOfferRow = 0.39f;
 constexpr float kUpperBonusRow = 0.45f;
 constexpr float kLowerBonusRow = 0.31f;
@@ -101,9 +103,9 @@ void GamePopupFail::addMovesTile(Vec2 position) {
 void GamePopupFail::addBonusTile(BonusSpecial::Kind kind, Vec2 position) {
     const int count = countOf(kind);
     if (count == 0) return;
-    const Tile tile = addTile(
-        *PopupInBG, kind == BonusSpecial::Rainbow ? "icon_block_spe.png" : "icon_block_bomb.png", position,
-        {.tint = kTileTint, .scale = kBonusTileScale, .pictureScale = kind == BonusSpecial::Rocket ? 0.6f : 1.f});
+    const float pictureScale = kBonusPictureScale * (kind == BonusSpecial::Rocket ? 0.6f : 1.f);
+    const Tile tile = addTile(*PopupInBG, kind == BonusSpecial::Rainbow ? "icon_block_spe.png" : "icon_block_bomb.png",
+                              position, {.tint = kTileTint, .scale = kBonusTileScale, .pictureScale = pictureScale});
     bonusIcons_.insert(bonusIcons_.end(), count, &tile.picture);
 }
 
@@ -136,8 +138,7 @@ void GamePopupFail::fnCompleteWatchRewardADS() {
 void GamePopupFail::CBCloseBtn() {
     runState().setPlayActionFlags(false, false);
     if (level::isGiftAtStake()) {
-        popups().Insert_RestorationPopup(this);
-        return popups().fnGamePopupPresentFail(args<FailArgs>().loseCount);
+        return giveWay(*this, [this] { popups().fnGamePopupPresentFail(args<FailArgs>().loseCount); });
     }
     level::stopMusic();
     close();

@@ -29,7 +29,7 @@ Action shrink(float seconds) {
 
 void GamePopupFreeBooster::fnInit() {
     addLabel(*this, textOf(text_id::kFreeBooster), screenPoint({640.f, 576.f}),
-             {.size = 50.f, .color = {238, 128, 113}});
+             {.size = 50.f, .color = {238, 128, 113}, .outline = kWhite, .outlineWidth = 4.f});
     picture_ = place(*this, make<Sprite>(SpriteFrame::named(boosterImage(1))), centreOnScreen(), 1);
 
     const int booster = GameMath::fnRandom(1, kBoosterCount);

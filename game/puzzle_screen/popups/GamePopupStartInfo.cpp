@@ -22,6 +22,7 @@
 #include "game/ui/GameUIMgr.h"
 #include "game/ui/Layout.h"
 #include "game/ui/Texts.h"
+#include "game/ui/popup/GiveWay.h"
 
 namespace shoalkin {
 
@@ -161,7 +162,7 @@ void GamePopupStartInfo::Setting_Guide() {
 
 void GamePopupStartInfo::addRandomBoosterBalloon() {
     constexpr float kTurnSeconds = 0.8f;
-    Sprite* balloon = addFrame(*ADSBtn, "item_ballon.png", {ADSBtn->width() - 40.f, ADSBtn->height() / 2});
+    Sprite* balloon = addFrame(*ADSBtn, "item_ballon.png", {ADSBtn->width() - 24.f, ADSBtn->height() / 2 + 8.f});
     if (!balloon) return;
     balloon->setAnchor(anchor::kBottomLeft);
     for (int booster = 1; booster <= kBoosterCount; ++booster) {
@@ -238,8 +239,7 @@ void GamePopupStartInfo::CBItemBtn(int booster) {
     } else if (selection_->tap(booster)) {
         setting_ItemUseInfo();
     } else {
-        popups().fnGamePopupBuyBoosterItem(booster - 1);
-        popups().Insert_RestorationPopup(this);
+        giveWay(*this, [booster] { popups().fnGamePopupBuyBoosterItem(booster - 1); });
     }
 }
 
@@ -276,8 +276,7 @@ void GamePopupStartInfo::CBCloseBtn() {
 }
 
 void GamePopupStartInfo::offerHearts() {
-    popups().Insert_RestorationPopup(this);
-    popups().fnGamePopupHeartLack();
+    giveWay(*this, [] { popups().fnGamePopupHeartLack(); });
 }
 
 void GamePopupStartInfo::buy_Item_Action(int booster) {

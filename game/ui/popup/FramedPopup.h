@@ -106,7 +106,7 @@ protected:
     void setTitle(std::string_view title);
 
     // The button rows stand at the bottom of `contentPanel()`. With a price, the OK button or the
-    // right one shows a jewel that bears it.
+    // right one shows it beside a jewel.
     void fnOneBtnBGCreate(std::string_view caption, const ButtonStyle& style = kGreenButton,
                           const std::optional<std::string>& price = {});
     void fnTwoBtnCreate(std::string_view leftCaption, std::string_view rightCaption,

@@ -2,13 +2,13 @@
 
 #include "game/core/user/GameUserData.h"
 #include "game/ui/GamePopupMgr.h"
+#include "game/ui/popup/GiveWay.h"
 
 namespace shoalkin {
 
 bool affordJewelsOrOpenShop(GamePopupBase& buyer, int price) {
     if (userData().fnUpdate_Jewelry() >= price) return true;
-    popups().Insert_RestorationPopup(&buyer);
-    popups().fnGamePopupInAppShop();
+    giveWay(buyer, [] { popups().fnGamePopupInAppShop(); });
     return false;
 }
 

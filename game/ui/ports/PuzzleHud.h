@@ -79,7 +79,7 @@ public:
     virtual float bubbleGunPercentage() const = 0;
     virtual void Play_BubbleGun_Toss_Effect() = 0;
     // The gauge shows no boat while that is away on the board.
-    virtual void setisRenderBoat(bool /*shown*/) {}
+    virtual void setisRenderBoat(bool shown) = 0;
 
     virtual void fnCoinUpdate() = 0;
     virtual Vec2 fnCoinUpdateActionPosition() const = 0;

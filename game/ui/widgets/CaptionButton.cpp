@@ -1,7 +1,5 @@
 #include "game/ui/widgets/CaptionButton.h"
 
-#include <algorithm>
-
 #include "game/ui/Layout.h"
 
 namespace shoalkin {
@@ -12,15 +10,16 @@ constexpr std::string_view kButtonImage = "ui/ui01/popup_bt.png";
 constexpr float kSideMargins = 36.f;
 constexpr float kCaptionLift = 3.f;
 
-constexpr float kJewelWidth = 52.f;
-constexpr LabelLook kPriceLook{.size = 25.f, .outline = Color{231, 88, 225}, .anchor = anchor::kTopLeft};
+constexpr float kJewelWidth = 44.f;
+constexpr float kPriceSize = 31.f;
+constexpr Rect kPriceWellInsets{{22.f, 20.f}, {4.f, 4.f}};
 
 struct IconRow {
     float gap;       // between the icon and the caption
     float lift;      // of the row above the button's middle
     float iconLift;  // of the icon within the row
 };
-constexpr IconRow kPriceRow{10.f, kCaptionLift, 0.f};
+constexpr IconRow kPriceRow{8.f, kCaptionLift, 0.f};
 constexpr IconRow kAdRow{15.f, 5.f, -2.f};
 
 // The gloss is drawn as a part of the button, since a child would swell with the press feedback and a
@@ -48,8 +47,8 @@ Ref<Label> makeCaption(std::string_view text, const ButtonStyle& style, float wi
 }
 
 // The two share a node, so that the press feedback scales them about their common middle.
-CaptionParts addIconAndCaption(Button& button, const Ref<Sprite>& icon, std::string_view text, const ButtonStyle& style,
-                               const IconRow& layout) {
+Label& addIconAndCaption(Button& button, const Ref<Node>& icon, std::string_view text, const ButtonStyle& style,
+                         const IconRow& layout) {
     const float iconWidth = icon ? icon->boundingBox().size.width : 0.f;
     const float captionStart = iconWidth + layout.gap;
     const Ref<Label> caption = makeCaption(text, style, captionStart);
@@ -59,7 +58,18 @@ CaptionParts addIconAndCaption(Button& button, const Ref<Sprite>& icon, std::str
     row.setContentSize({captionStart + caption->width(), 0.f});
     place(row, icon, {iconWidth / 2, layout.iconLift});
     place(row, caption, {captionStart + caption->width() / 2, 0.f});
-    return {.caption = caption.get(), .icon = icon.get()};
+    return *caption;
+}
+
+// White digits need darker ground than a button's face. The jewel covers the well's left end.
+Ref<Node> makePriceWell(const Ref<Sprite>& jewel, const Ref<Label>& count) {
+    constexpr float kRightPadding = 10.f;
+    const Ref<NineSlice> well = make<NineSlice>(SpriteFrame::named("price_well.png"), kPriceWellInsets);
+    well->setContentSize({kJewelWidth + count->width() + kRightPadding, well->height()});
+    well->setCascadeOpacity(true);
+    place(*well, jewel, {kJewelWidth / 2 - 2.f, well->height() / 2});
+    place(*well, count, {kJewelWidth - 1.f, well->height() / 2});
+    return well;
 }
 
 }  // namespace
@@ -86,20 +96,14 @@ CaptionParts addPricedCaption(Button& button, std::string_view text, std::string
     const Ref<Sprite> jewel = GameImageMgr::fnCreateImgAtCash("goods_01.png");
     if (!jewel) return {};
     scaleToWidth(*jewel, kJewelWidth);
-    Label& count = addLabel(*jewel, price, jewel->contentSize().centre() + Vec2{2.f, 0.f}, kPriceLook);
-    count.setScale(1.f / jewel->scale());
-
-    // A long price reaches past the jewel, and the caption makes way for it.
-    IconRow row = kPriceRow;
-    row.gap = std::max(row.gap, count.width() - kJewelWidth / 2 + 4.f);
-    CaptionParts parts = addIconAndCaption(button, jewel, text, style, row);
-    parts.count = &count;
-    return parts;
+    const Ref<Label> count = makeLabel(price, {.size = kPriceSize, .anchor = anchor::kLeft});
+    Label& caption = addIconAndCaption(button, makePriceWell(jewel, count), text, style, kPriceRow);
+    return {&caption, jewel.get(), count.get()};
 }
 
 CaptionParts addAdCaption(Button& button, std::string_view text, const ButtonStyle& style) {
     const Ref<Sprite> mark = GameImageMgr::fnCreateImg("common/ad_btn.png", {.skipPopupFolder = true});
-    return addIconAndCaption(button, mark, text, style, kAdRow);
+    return {&addIconAndCaption(button, mark, text, style, kAdRow), mark.get()};
 }
 
 }  // namespace shoalkin

@@ -41,7 +41,7 @@ void tintButton(Button& button, Color color, Color disabledColor);
 
 // A caption that is too long for the button is set smaller.
 Label& addCaption(Button& button, std::string_view text, const ButtonStyle& style);
-// A jewel with the price on it, then the caption. Without the jewel's picture, nothing.
+// A jewel and the price in a dark well, then the caption. Without the jewel's picture, nothing.
 CaptionParts addPricedCaption(Button& button, std::string_view text, std::string_view price, const ButtonStyle& style);
 // The video mark, then the caption.
 CaptionParts addAdCaption(Button& button, std::string_view text, const ButtonStyle& style);

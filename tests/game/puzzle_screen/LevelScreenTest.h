@@ -1,4 +1,4 @@
-// The whole game around a stage and two tables of the test's own, with a blank popup for the shop.
+// The whole game around a stage and two tables of the test's own.
 #pragma once
 
 #include <string>
@@ -9,7 +9,6 @@
 #include "game/puzzle_screen/Level.h"
 #include "game/ui/GamePopupMgr.h"
 #include "game/ui/GameUIMgr.h"
-#include "game/ui/Makers.h"
 #include "tests/support/ReturningPlayerTest.h"
 #include "tools/playtest/bots/BoardMoves.h"
 #include "tools/playtest/bots/DrawnStage.h"
@@ -49,7 +48,6 @@ protected:
 
     void enterAquarium() {
         launchToAquarium();
-        registerPopup<GamePopupBase>(ePOPUP_NUMBER_IN_APP_SHOP);
         wait(1);
     }
 
@@ -100,6 +98,12 @@ protected:
     void closeShop() {
         popups().fnClosePopup(ePOPUP_NUMBER_IN_APP_SHOP);
         wait(0.6);
+    }
+    void takeHundredJewels() {
+        ASSERT_EQ(top(), ePOPUP_NUMBER_IN_APP_SHOP);
+        wait(0.5);
+        tap(find(playtest::NodeQuery::name("product-5")));
+        wait(4);
     }
     bool withAdButton() const { return showsPicture("ad_btn.png"); }
 

@@ -122,6 +122,45 @@ TEST_F(PlayOnTest, TheGiftWarningLeadsBackToTheOfferOrPlaysOnItself) {
     EXPECT_EQ(userData().getPresentStack(), 2);
 }
 
+TEST_F(PlayOnTest, JewelsFromTheShopBuyTheOfferThatSentThePlayerThere) {
+    store().setInt("JewelryCount", 0);
+    declineWithAStreak();
+    press("Play On");
+    takeHundredJewels();
+    ASSERT_EQ(top(), ePOPUP_NUMBER_PRESENT_FAIL);
+    press("Play On");
+    expectPlayGoesOn();
+    EXPECT_EQ(storedJewels(), 80);
+}
+
+TEST_F(PlayOnTest, ARetryWithoutHeartsOrJewelsLeadsThroughTheShopAndBack) {
+    store().setInt("HeartCount", 1);
+    enterLevel();
+    runOutOfMoves();
+    pressPicture("close.png");
+    press("Retry", 1);
+    press("Refill");
+    takeHundredJewels();
+    ASSERT_THAT(popups().openPopups(), testing::ElementsAre(ePOPUP_NUMBER_START_INFO));
+
+    press("Retry", 1);
+    press("Refill");
+    wait(0.5);
+    press("Retry", 1);
+    waitForPopup(ePOPUP_NUMBER_MISSION_INFO);
+    EXPECT_EQ(hearts(), 4);
+    EXPECT_EQ(storedJewels(), 55);
+}
+
+TEST_F(PlayOnTest, DecliningAgainWhileTheGiftWarningClosesLeavesTheOfferOnShow) {
+    declineWithAStreak();
+    popups().fnClosePopup(ePOPUP_NUMBER_PRESENT_FAIL);
+    popups().fnBackKey();
+    wait(1);
+    press("Play On", 1);
+    expectPlayGoesOn();
+}
+
 TEST_F(PlayOnTest, GivingUpAtTheGiftWarningEndsTheStreak) {
     declineWithAStreak();
     press("Give Up");

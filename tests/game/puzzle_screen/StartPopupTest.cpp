@@ -30,6 +30,17 @@ TEST_F(StartPopupTest, StartingSpendsAHeartAndOnlyTheChosenBoosters) {
     EXPECT_EQ(hearts(), 4);
 }
 
+TEST_F(StartPopupTest, ALockedBoosterSaysForAMomentWhenItOpens) {
+    setClears(4);
+    openStartPopup();
+    tap(*GamePopupStartInfo::current()->boosterButton(2));
+    wait(1.3);
+    EXPECT_TRUE(showsText("Unlocks at stage 17"));
+    wait(0.2);
+    EXPECT_FALSE(showsText("Unlocks at*"));
+    EXPECT_EQ(top(), ePOPUP_NUMBER_START_INFO);
+}
+
 TEST_F(StartPopupTest, TheNoticeComesAfterASecondAndAHalfAndStaysForFourAndAHalf) {
     enterAquarium();
     changeToPuzzle();

@@ -58,6 +58,21 @@ TEST_F(FactoriesTest, ALongTitleStillFitsItsButtonAfterAPress) {
     EXPECT_LE(button.titleLabel()->boundingBox().size.width, 0.81f * button.width());
 }
 
+TEST_F(FactoriesTest, APriceStandsClearOfItsJewelAndItsCaption) {
+    for (const char* price : {"9", "135"}) {
+        const ButtonStyle style = kGreenButton.narrow();
+        const Ref<Node> panel = make<Node>();
+        Button& button = addTintedButton(*panel, style, style.size.centre());
+        const CaptionParts parts = addPricedCaption(button, "Recarregar", price, style);
+        const auto left = [](const Node* part) { return part->toWorld({}).x; };
+        const auto right = [](const Node* part) { return part->toWorld({part->width(), 0.f}).x; };
+        EXPECT_TRUE(std::ranges::is_sorted(std::array{0.f, left(parts.icon), right(parts.icon), left(parts.count),
+                                                      right(parts.count), left(parts.caption), right(parts.caption),
+                                                      style.size.width}))
+            << price;
+    }
+}
+
 TEST_F(FactoriesTest, ChildrenSwellWhileTheFingerIsOnTheButtonUnlessItLooksInactive) {
     const Vec2 middle{640.f, 360.f};
     Button& button = addTintedButton(scene(), kGreenButton, middle);

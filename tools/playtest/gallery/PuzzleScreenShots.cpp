@@ -62,6 +62,13 @@ void meetOneOfThreeTargets() {
     showTargets({eMISSION_TYPE_BLOCK_1, eMISSION_TYPE_PIG, eMISSION_TYPE_BLOCK_5}, {12, 0, 104});
 }
 
+void failWithAScoreToReach() {
+    showTargets({eMISSION_TYPE_SCORE, eMISSION_TYPE_BLOCK_4, eMISSION_TYPE_CABINET}, {21000, 180, 40});
+    level::board()->setScore(12345);
+    level::hud()->Update_MissionCount();
+    popups().fnGamePopupFail(1);
+}
+
 void runOutOfMoves(int loseCount, bool adLeft) {
     meetOneOfThreeTargets();
     userData().SaveToFile_AdsRePlay(adLeft);
@@ -148,6 +155,7 @@ const Shots kShots{
     {"puzzle-fail-first", inLevel(kPlainStage, [] { runOutOfMoves(1, true); })},
     {"puzzle-fail-second", inLevel(kPlainStage, [] { runOutOfMoves(2, false); })},
     {"puzzle-fail-third", inLevel(kPlainStage, [] { runOutOfMoves(3, true); })},
+    {"puzzle-fail-score", inLevel(kPlainStage, failWithAScoreToReach)},
     {"puzzle-give-up", inLevel(kPlainStage,
                                [] {
                                    meetOneOfThreeTargets();
