@@ -53,11 +53,13 @@ void HudGift::CBPresentBtn(TouchPhase phase) {
     if (phase != TouchPhase::Ended || !passesGates(*sign, {.noGuide = true})) return;
 
     GamePopupMgr& manager = popups();
-    if (manager.fnPopupOpenCheckAtIndex(ePOPUP_NUMBER_PRESENT)) return;
-    manager.Insert_RestorationPopup(manager.find(ePOPUP_NUMBER_START_INFO));
-    if (hud::popupIsPending()) return;
+    if (manager.fnPopupOpenCheckAtIndex(ePOPUP_NUMBER_PRESENT) || hud::popupIsPending()) return;
     GameSound::getShareGameSound().fnPlaySoundEffect(kButtonSound);
     manager.fnGamePopupPresent();
+    // It does not open while it is still closing, and then nothing would bring the start popup back.
+    if (manager.fnPopupCompareCheck(ePOPUP_NUMBER_PRESENT)) {
+        manager.Insert_RestorationPopup(manager.find(ePOPUP_NUMBER_START_INFO));
+    }
 }
 
 }  // namespace shoalkin

@@ -41,6 +41,18 @@ TEST_F(StartPopupTest, ALockedBoosterSaysForAMomentWhenItOpens) {
     EXPECT_EQ(top(), ePOPUP_NUMBER_START_INFO);
 }
 
+TEST_F(StartPopupTest, GivesWayToTheGiftNoticeOnlyWhenThatOpens) {
+    openStartPopup();
+    pressPicture("ico_present_info.png");
+    ASSERT_EQ(top(), ePOPUP_NUMBER_PRESENT);
+    EXPECT_FALSE(showsText("Play"));
+
+    popups().fnBackKey();
+    pressPicture("ico_present_info.png");
+    EXPECT_EQ(top(), ePOPUP_NUMBER_START_INFO);
+    EXPECT_TRUE(showsText("Play"));
+}
+
 TEST_F(StartPopupTest, TheNoticeComesAfterASecondAndAHalfAndStaysForFourAndAHalf) {
     enterAquarium();
     changeToPuzzle();
