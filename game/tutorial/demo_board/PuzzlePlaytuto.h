@@ -11,6 +11,9 @@
 
 namespace shoalkin {
 
+// The cake needs nothing of its own here: `onCakeEaten` is what keeps it from blasting.
+using DynamiteBlockTuto = class DynamiteBlock;
+
 class PuzzlePlaytuto final : public PuzzleBoard {
 public:
     PuzzlePlaytuto();

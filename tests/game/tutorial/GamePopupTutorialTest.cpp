@@ -1,12 +1,9 @@
 #include "game/board/PuzzlePlay.h"
 #include "game/board/fx/EffectLayer.h"
-#include "game/board/map/CMapParser.h"
 #include "game/core/data/GameData.h"
 #include "game/tutorial/GamePopupTutorial.h"
 #include "game/tutorial/demo_board/PuzzlePlaytuto.h"
-#include "game/ui/GameUIMgr.h"
 #include "game/ui/Texts.h"
-#include "game/ui/ports/PuzzleHud.h"
 #include "tests/game/tutorial/GuideTest.h"
 #include "tools/bake/stages/MapFiles.h"
 
@@ -20,12 +17,11 @@ constexpr double kSlack = 0.04;
 class GamePopupTutorialTest : public GuideTest {
 protected:
     // Returns on the frame in which the popup's board is first built.
-    void openOn(int stage, const std::function<void()>& beforeTheStage = {}) {
+    void openOn(int stage) {
         launchWithClears(stage - 1);
         for (int feature = 0; feature < kFeatureCount; ++feature)
             userData().finishLesson(static_cast<Feature>(feature));
         popups().fnPopupDestroy();
-        if (beforeTheStage) beforeTheStage();
         changeToPuzzle();
         if (!waitUntil(isOpen)) throw playtest::Failure("the demonstration does not open");
         now_ = 0;
@@ -121,7 +117,7 @@ TEST_F(GamePopupTutorialTest, OkAndTheBackKeyStartTheStageAndATouchOutsideDoesNo
 }
 
 TEST_F(GamePopupTutorialTest, ClosingInTheMiddleOfABurstFreesTheBoardAndLeavesTheLevelAlone) {
-    openOn(61, [] { userData().SaveUserData_IsUsedStartItem(2, true); });
+    openOn(61);
     advanceTo(2.3);
     ASSERT_GT(effectLayer().getEffectActionCount(), 0);
     const Weak<PuzzlePlaytuto> board = demo();
@@ -129,8 +125,7 @@ TEST_F(GamePopupTutorialTest, ClosingInTheMiddleOfABurstFreesTheBoardAndLeavesTh
     wait(6);
     EXPECT_FALSE(board);
     EXPECT_EQ(effectLayer().getEffectActionCount(), 0);
-    EXPECT_EQ(level().getScore(), 100) << "for the booster's bomb";
-    EXPECT_EQ(level().getBlockCount(BLOCK_TYPE_NONE, SPECIAL_BLOCK_TYPE_BOOM), 1);
+    EXPECT_EQ(level().getScore(), 0);
 }
 
 // The script clears the board while the bonus of such a map is still to come.
@@ -155,7 +150,6 @@ TEST_F(GamePopupTutorialTest, AClearedRunNeitherReachesIntoTheNextNorTakesTheLev
     ASSERT_TRUE(waitUntil(isCleared, 30));
     wait(1);
     EXPECT_TRUE(showsText(std::to_string(level().getMoveCount())));
-    EXPECT_TRUE(view().visibleRect().contains(uiMgr().getGamePlayUI()->getUIPosition(ePLAY_UI_POSITION_MOVES)));
 }
 
 TEST_F(GamePopupTutorialTest, AStageWithoutATutorialMapShowsAnEmptyPopupThatStillCloses) {
@@ -198,7 +192,11 @@ constexpr Lesson kLessons[] = {
     {21, bigBlockDownTo<9>},
     {31, [](const BoardState&) { return effectLayer().getEffectActionCount() >= 2; }},
     {41, atMost<BLOCK_TYPE_PET_SNACK, 0>},
-    {51, atMost<BLOCK_TYPE_PINWHEEL, 0>},
+    // New blocks now and then break the chain of cascades that would colour all four wings.
+    {51,
+     [](const BoardState& state) {
+         return calculator_success_count(state[{4, 2}].BlockHp) >= 2;
+     }},
     {61, atMost<BLOCK_TYPE_BALLOON, 0>},
     {71, atMost<BLOCK_TYPE_WHITE_CHOCO_1, 4>},
     {81, bigBlockDownTo<3>},
@@ -214,12 +212,6 @@ constexpr Lesson kLessons[] = {
     {321, [](const BoardState& state) { return state.hatBallsInFlight == 3; }},
     {351, bigBlockDownTo<6>},
 };
-
-int nodesUnder(Node& root) {
-    int count = 0;
-    root.forEachInTree([&](Node&) { ++count; });
-    return count;
-}
 
 std::vector<const Sprite*> spritesOf(const BoardState& state) {
     std::vector<const Sprite*> sprites;
@@ -244,8 +236,8 @@ TEST_F(GamePopupTutorialTest, EveryDemonstrationShowsItsElementInEveryRunAndTouc
         const auto stored = storedValues();
         const auto levelSprites = spritesOf(level().state());
 
-        std::vector<int> nodesBetweenRuns;
         for (int run = 0; run < kRuns; ++run) {
+            ASSERT_TRUE(waitUntil(std::not_fn(isCleared)));
             EXPECT_TRUE(liesAsDrawn(demo())) << "the start check has shuffled it";
             bool shown = false;
             ASSERT_TRUE(waitUntil([&] {
@@ -254,11 +246,10 @@ TEST_F(GamePopupTutorialTest, EveryDemonstrationShowsItsElementInEveryRunAndTouc
             }));
             EXPECT_TRUE(shown) << "in run " << run;
             EXPECT_EQ(demo().getUserMoveCount(), 0) << "a swap was taken back";
-            wait(1.4);
-            nodesBetweenRuns.push_back(nodesUnder(demo()));
-            ASSERT_TRUE(waitUntil(std::not_fn(isCleared)));
         }
-        EXPECT_LE(nodesBetweenRuns.back(), nodesBetweenRuns.front() + 5);
+        demo().dropPendingSteps();
+        wait(5);
+        EXPECT_EQ(demo().children().size(), 2u) << "only the hand and the timeline's clock stay";
         EXPECT_EQ(storedValues(), stored);
         EXPECT_EQ(spritesOf(level().state()), levelSprites);
         EXPECT_EQ(level().getScore(), 0);

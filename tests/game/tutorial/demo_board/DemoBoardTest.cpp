@@ -3,6 +3,7 @@
 #include "game/board/BoardContext.h"
 #include "game/board/fx/EffectLayer.h"
 #include "game/board/rules/MissionRules.h"
+#include "game/board/specials/DynamiteBlock.h"
 #include "game/tutorial/demo_board/DemoTargets.h"
 #include "game/tutorial/demo_board/PuzzlePlaytuto.h"
 #include "tests/support/BoardTest.h"
@@ -162,6 +163,14 @@ TEST_F(DemoBoardTest, BrokenIceIsCountedAMomentAfterItBreaks) {
     EXPECT_EQ(board().getBreakIceObject(), 0);
     wait(0.1);
     EXPECT_EQ(board().getBreakIceObject(), 1);
+}
+
+TEST_F(DemoBoardTest, AnEatenCakeLeavesWithoutABlast) {
+    show({.blocks = "_ _\ncak _"});
+    auto& cake = dynamic_cast<DynamiteBlockTuto&>(*cells().BigBlocks.front());
+    while (cake.Crash(BLOCK_TYPE_NONE)) frames();
+    wait(2);
+    EXPECT_EQ(emptyCells(), 4);
 }
 
 TEST_F(DemoBoardTest, TargetsAreReadInItsOwnWay) {
