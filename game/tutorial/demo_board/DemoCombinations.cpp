@@ -14,6 +14,7 @@
 #include "game/board/specials/SpecialFiring.h"
 #include "game/board/specials/Stones.h"
 #include "game/tutorial/demo_board/DemoBlasts.h"
+#include "game/tutorial/demo_board/DemoHost.h"
 
 namespace shoalkin {
 namespace {
@@ -73,6 +74,14 @@ void DemoCombinations::beginRainbow() {
     state_.IsEqualCrashAction = true;
 }
 
+// A key that this frees is the one icon that does not swell in place.
+bool DemoCombinations::peel(Cell cell) {
+    demo_.host.iconsLoop = true;
+    const bool wasCovered = ctx_.covers.peel(cell);
+    demo_.host.iconsLoop = false;
+    return wasCovered;
+}
+
 void DemoCombinations::CrashAction_Equal_Equal(Swap swap) {
     beginRainbow();
     CrashAction_Equal_Equal_infectionAction(swap.to);
@@ -99,7 +108,7 @@ void DemoCombinations::CrashAction_Equal_Equal_infectionAction(Cell centre) {
 
 void DemoCombinations::CrashAction_Equal_Equal_CallBack() {
     for (Cell cell : kAllCells) {
-        if (ctx_.covers.peel(cell)) continue;
+        if (peel(cell)) continue;
         ctx_.remover.Delete_Block_Action(cell, static_cast<float>(cell.x + cell.y) * kWaveStep);
     }
     ctx_.firing.endBlastAfter(1.1f);
@@ -122,7 +131,7 @@ void DemoCombinations::convertColour(Swap swap, MakeCode first, MakeCode last) {
     demo_.blasts.showSpinningRainbow(rainbow);
     for (Cell cell : demo_.blasts.plainBlocksOf(colour)) {
         demo_.blasts.CreateEffect_Equal_Lazer(cell, state_.CellPos[rainbow]);
-        if (ctx_.covers.peel(cell)) continue;
+        if (peel(cell)) continue;
         const int code = rng().between(static_cast<int>(first), static_cast<int>(last));
         ctx_.specialMaker.Make_SpecialBlockInfo(cell, static_cast<MakeCode>(code), {.glow = SpecialMaking::Glow::None});
     }

@@ -25,6 +25,8 @@ private:
     // The swap with the rainbow on `from` and its partner on `to`.
     Swap rainbowFirst(Swap swap) const { return state_[swap.from].isRainbow() ? swap : Swap{swap.to, swap.from}; }
     void beginRainbow();
+    // Takes a layer off the cell's cover; false when it has none.
+    bool peel(Cell cell);
 
     void CrashAction_Equal_Equal(Swap swap);
     void CrashAction_Equal_Equal_infectionAction(Cell centre);

@@ -53,7 +53,7 @@ const MapData* DemoHost::area(int index) const {
 
 float DemoHost::collect(const HudFlight& flight) {
     const Vec2 at = board_->toLocal(flight.from);
-    const FlightTarget home{.point = at, .arrive = Effect_ActionImage, .inPlace = true};
+    const FlightTarget home{.point = at, .arrive = Effect_ActionImage, .inPlace = !iconsLoop};
     switch (flight.style) {
         case HudFlight::Style::Statue: return flights_->statue(flight.image, at, home, 1, flight.delay);
         case HudFlight::Style::Butterfly: return flights_->butterfly(at, home, flight.delay);

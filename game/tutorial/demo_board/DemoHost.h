@@ -35,6 +35,9 @@ public:
     Vec2 movesCounterPosition() const { return level_.movesCounterPosition(); }
     void putAwayItem();
 
+    // While set, a collected icon flies a loop before it vanishes.
+    bool iconsLoop = false;
+
 private:
     StageHost level_;
     Node* board_ = nullptr;

@@ -19,9 +19,9 @@ struct ResultBoom {
 };
 constexpr ResultBoom kResultBooms[] = {{0.6f, -300.f, 100.f}, {1.f, 0.f, 50.f}, {1.4f, 250.f, 140.f}};
 
-// Both shows stand this far to the right of the board's middle.
+// Both shows stand in the middle of the screen, which is this far to the right of the board's.
 float shiftOf(const Node& board) {
-    return view().visibleRect().centre().x - board.position().x;
+    return board.toLocal(view().visibleRect().centre()).x;
 }
 
 void darken(Node& board) {

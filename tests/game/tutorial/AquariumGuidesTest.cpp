@@ -1,6 +1,7 @@
 #include "engine/widgets/Button.h"
 #include "game/puzzle_screen/popups/GamePopupStartInfo.h"
 #include "tests/game/tutorial/GuideTest.h"
+#include "tools/playtest/driver/TankStock.h"
 
 namespace shoalkin {
 namespace {
@@ -62,6 +63,17 @@ TEST_F(AquariumGuidesTest, TheSecondFishComesBeforeTheRouletteAndBothGiveWayToTh
     }
 }
 
+TEST_F(AquariumGuidesTest, TheFirstSpinsGuideLeadsToTheWheel) {
+    allow(19);
+    store().setBool("RouletteFirstOpen", true);
+    store().setInt("RouletteCount", 3);
+    launchWithClears(6);
+    waitForGuide(19);
+    playtest::followArrow(*this);
+    EXPECT_EQ(running(), eGUIDE_KIND_NONE);
+    EXPECT_TRUE(popups().fnPopupCompareCheck(ePOPUP_NUMBER_ROULETTE));
+}
+
 TEST_F(AquariumGuidesTest, TheIdleHintIsForPlayersWithFewClears) {
     allow(7);
     for (const auto& [clears, comes] : {std::pair{29, true}, {30, false}}) {
@@ -83,14 +95,14 @@ TEST_F(AquariumGuidesTest, TheIdleHintLeavesForThePlayButtonEvenInItsEntrance) {
 }
 
 TEST_F(AquariumGuidesTest, TheFishsMoodsAreHeldBackOnlyWhileAGuideIsUp) {
+    const auto showsMood = [this] { return showsPicture("aquarium/ballon/b3.png"); };
+    playtest::storeFish(*this, {.kind = 4});
     allow(11);
     launchWithClears(2);
     waitForGuide(11);
-    wait(6);
-    EXPECT_GT(runState().getEMotionLockTimer(), 4.f);
+    EXPECT_FALSE(waitUntil(showsMood, 40));
     tap(kOpenWater);
-    wait(8);
-    EXPECT_LE(runState().getEMotionLockTimer(), 0.f);
+    EXPECT_TRUE(waitUntil(showsMood, 60));
 }
 
 using StartPopupGuidesTest = GuideTest;
@@ -114,6 +126,18 @@ TEST_F(StartPopupGuidesTest, EachBoosterIsGivenUnderTheDimmingAndATapHandsThePop
         EXPECT_TRUE(popups().fnPopupCompareCheck(ePOPUP_NUMBER_START_INFO));
         EXPECT_TRUE(showsPicture("play_item_free.png"));
     }
+}
+
+TEST_F(StartPopupGuidesTest, AGuideThatIsEndedAtOnceLeavesNothingOverTheScreen) {
+    allow(15);
+    launchWithClears(13);
+    popups().fnGamePopupStartInfo();
+    waitForGuide(15);
+    GameGuideMgr::getShareGameGuideMgr().fnGuildFinishNow();
+    wait(0.2);
+    EXPECT_FALSE(isDimmed());
+    for (const char* name : {"TutorialFish", "PointerArrow", "TouchCatcher"}) EXPECT_FALSE(showsNamed(name)) << name;
+    EXPECT_EQ(GamePopupStartInfo::current()->boosterButton(1)->globalZ(), 0.f);
 }
 
 TEST_F(StartPopupGuidesTest, TheStreakGiftsGuideLeadsToItsPopupAndBack) {

@@ -187,5 +187,21 @@ TEST_F(FirstRunTest, NoFumblingLeavesThePlayerWithoutAWayOn) {
     }
 }
 
+TEST_F(FirstRunTest, AnArrowOutsideTheStepsWaitsAndKeepsItsSizeOnAScaledNode) {
+    launchToAquarium();
+    Node& target = scene().add<Node>();
+    target.setScale(0.5f);
+    GameTutorialMgr::fnOtherArrowAction(target, 1.2f);
+    const Node& arrow = *target.childByName("PointerArrow");
+    wait(1.1);
+    EXPECT_FALSE(arrow.isVisible());
+    wait(0.2);
+    EXPECT_TRUE(arrow.isVisible());
+    EXPECT_FLOAT_EQ(arrow.scale(), 2.f);
+    wait(1.2);
+    EXPECT_NEAR(arrow.scaleX(), 2.2f, 0.01f);
+    EXPECT_NEAR(arrow.scaleY(), 1.8f, 0.01f);
+}
+
 }  // namespace
 }  // namespace shoalkin

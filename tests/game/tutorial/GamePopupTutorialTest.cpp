@@ -110,6 +110,7 @@ TEST_F(GamePopupTutorialTest, OkAndTheBackKeyStartTheStageAndATouchOutsideDoesNo
         EXPECT_FALSE(level().getbIsPlayGame());
 
         byKey ? pressBack() : tapText(textOf(text_id::kOk));
+        EXPECT_TRUE(waitUntil([] { return showsHint(level()); }, 0.1));
         EXPECT_FALSE(isOpen());
         EXPECT_TRUE(level().getbIsPlayGame());
         EXPECT_FALSE(runState().hasPlayActionFlag());
@@ -117,7 +118,9 @@ TEST_F(GamePopupTutorialTest, OkAndTheBackKeyStartTheStageAndATouchOutsideDoesNo
 }
 
 TEST_F(GamePopupTutorialTest, ClosingInTheMiddleOfABurstFreesTheBoardAndLeavesTheLevelAlone) {
+    allow(eGUIDE_KIND_21);
     openOn(61);
+    userData().SaveUserData_IsUsedStartItem(3, true);
     advanceTo(2.3);
     ASSERT_GT(effectLayer().getEffectActionCount(), 0);
     const Weak<PuzzlePlaytuto> board = demo();
@@ -126,6 +129,10 @@ TEST_F(GamePopupTutorialTest, ClosingInTheMiddleOfABurstFreesTheBoardAndLeavesTh
     EXPECT_FALSE(board);
     EXPECT_EQ(effectLayer().getEffectActionCount(), 0);
     EXPECT_EQ(level().getScore(), 0);
+
+    drag(level().conver_for_BlockPos({4, 6}), level().conver_for_BlockPos({4, 5}));
+    EXPECT_TRUE(waitUntil([this] { return showsNamed("BackGroundPlay/*"); }, 20)) << "the booster is brought in";
+    EXPECT_TRUE(waitUntil([] { return level().getBlockCount(BLOCK_TYPE_NONE, SPECIAL_BLOCK_TYPE_EQUAL) > 0; }));
 }
 
 // The script clears the board while the bonus of such a map is still to come.
@@ -149,6 +156,7 @@ TEST_F(GamePopupTutorialTest, AClearedRunNeitherReachesIntoTheNextNorTakesTheLev
     demo().setScore(10);
     ASSERT_TRUE(waitUntil(isCleared, 30));
     wait(1);
+    EXPECT_NEAR(find(playtest::NodeQuery::picture("eff_wave.png")).worldPosition().x, 640.f, 0.1f);
     EXPECT_TRUE(showsText(std::to_string(level().getMoveCount())));
 }
 

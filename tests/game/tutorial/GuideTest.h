@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "game/board/PuzzleBoard.h"
+#include "game/board/fx/BoardSprites.h"
 #include "game/core/user/GameUserData.h"
 #include "game/tutorial/GameGuideMgr.h"
 #include "game/ui/GamePopupMgr.h"
@@ -23,6 +25,12 @@ protected:
         if (isLaunched()) quit();
         setClears(clears);
         launchToAquarium();
+    }
+
+    static bool showsHint(const PuzzleBoard& board) {
+        return std::ranges::any_of(board.state().BlockGrid, [](const BlockType& block) {
+            return block.BlockSprite && block.BlockSprite->hasAction(sprite_tag::kHint);
+        });
     }
 
     int dimming() const { return find(playtest::NodeQuery::name("Dimmer")).opacity(); }

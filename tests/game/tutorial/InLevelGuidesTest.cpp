@@ -2,7 +2,7 @@
 #include "game/board/PuzzlePlay.h"
 #include "game/puzzle_screen/GamePlayUI.h"
 #include "game/puzzle_screen/Level.h"
-#include "game/tutorial/StageHandOver.h"
+#include "game/ui/Texts.h"
 #include "tests/game/tutorial/GuideTest.h"
 
 namespace shoalkin {
@@ -18,12 +18,10 @@ protected:
         changeToPuzzle();
     }
 
-    void skipDemonstration() {
-        ASSERT_TRUE(waitUntil([] { return popups().fnPopupCompareCheck(ePOPUP_NUMBER_MISSION_INFO); }));
-        ASSERT_TRUE(waitUntil([] { return !popups().fnPopupOpenCheckAtIndex(ePOPUP_NUMBER_MISSION_INFO); }));
+    void closeDemonstration() {
+        ASSERT_TRUE(waitUntil([] { return popups().fnPopupCompareCheck(ePOPUP_NUMBER_TUTORIAL); }));
         wait(1);
-        popups().fnPopupDestroy();
-        startStageOrLesson();
+        tapText(textOf(text_id::kOk));
         wait(1.2);
     }
 
@@ -56,7 +54,7 @@ TEST_F(InLevelGuidesTest, EachGuidedSwapIsLitAndMakesWhatItsStageTeaches) {
         for (const bool withTheHand : {true, false}) {
             SCOPED_TRACE(testing::Message() << "stage " << swap.stage << (withTheHand ? "" : ", against the hand"));
             enterStage(swap.stage);
-            skipDemonstration();
+            closeDemonstration();
             ASSERT_EQ(running(), eGUIDE_KIND_21);
             const Rect lit = find(playtest::NodeQuery::picture("ui_tutorial_02.png")).worldBoundingBox();
             for (const Cell cell : kAllCells) {
@@ -83,13 +81,28 @@ TEST_F(InLevelGuidesTest, EachGuidedSwapIsLitAndMakesWhatItsStageTeaches) {
 TEST_F(InLevelGuidesTest, AnyOtherTouchEndsTheGuidedSwapWithoutAMove) {
     allow(21);
     enterStage(1);
-    skipDemonstration();
+    closeDemonstration();
     EXPECT_EQ(dimming(), 130);
+    const Size hole = find(playtest::NodeQuery::picture("ui_tutorial_02.png")).worldBoundingBox().size;
+    EXPECT_NEAR(hole.width, 283.6f, 0.01f);
+    EXPECT_NEAR(hole.height, 78.4f, 0.01f);
     pressBack();
     ASSERT_EQ(running(), eGUIDE_KIND_21);
     drag(at({6, 6}), at({6, 5}));
     expectPlayToGoOn();
     EXPECT_EQ(board().getUserMoveCount(), 0);
+}
+
+TEST_F(InLevelGuidesTest, AnIdleHintThatALevelCutsShortLeavesTheGuidedSwapItsHand) {
+    allow(7);
+    allow(21);
+    launchWithClears(1);
+    waitForGuide(7);
+    changeToPuzzle();
+    EXPECT_FALSE(showsNamed("SpeechBalloon"));
+    closeDemonstration();
+    EXPECT_EQ(running(), eGUIDE_KIND_21);
+    EXPECT_TRUE(waitUntil([this] { return showsPicture("tutorial_icon_hand02.png"); }, 1));
 }
 
 TEST_F(InLevelGuidesTest, ABoosterBroughtToAGuidedSwapIsPlacedAfterIt) {
@@ -98,7 +111,7 @@ TEST_F(InLevelGuidesTest, ABoosterBroughtToAGuidedSwapIsPlacedAfterIt) {
         SCOPED_TRACE(swaps);
         enterStage(61);
         userData().SaveUserData_IsUsedStartItem(3, true);
-        skipDemonstration();
+        closeDemonstration();
         const auto rainbows = [] { return board().getBlockCount(BLOCK_TYPE_NONE, SPECIAL_BLOCK_TYPE_EQUAL); };
         EXPECT_EQ(rainbows(), 0);
         swaps ? drag(at({4, 6}), at({4, 5})) : tap(at({1, 1}));
@@ -110,7 +123,7 @@ TEST_F(InLevelGuidesTest, ABoosterBroughtToAGuidedSwapIsPlacedAfterIt) {
 
 TEST_F(InLevelGuidesTest, AStageWhoseGuideIsRefusedStartsPlainly) {
     enterStage(1);
-    skipDemonstration();
+    closeDemonstration();
     expectPlayToGoOn();
 
     enterStage(9);
@@ -201,6 +214,7 @@ TEST_F(InLevelGuidesTest, TheGaugeLessonFillsAllButTheLastBlockAndStartsTheStage
     EXPECT_FALSE(board().getbIsPlayGame());
 
     expectPlayToGoOn();
+    EXPECT_TRUE(showsHint(board()));
     EXPECT_EQ(board().getDeleteBlockCount(), 84);
     EXPECT_TRUE(userData().getisDoneGaugeTuto());
     const Button& gauge = *level::hud()->getGage_BubbleGunBack();

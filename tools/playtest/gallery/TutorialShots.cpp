@@ -81,6 +81,7 @@ Shot swapShot(int stage) {
 }
 
 void withSpinEarned(Scenario& game) {
+    game.store().setBool("RouletteFirstOpen", true);
     game.store().setInt("RouletteCount", 3);
     inAquarium(6)(game);
 }
@@ -105,9 +106,11 @@ const Shots kShots{
     guideShot(5, "item-1-button", inLessonOn(9, 4)),
     guideShot(6, "item-1-target", afterItemPress(9, 4)),
     guideShot(7, "idle", inAquarium(2)),
+    guideShot(8, "item-2", inLessonOn(10, 8), 0.5),
     guideShot(9, "item-2-button", inLessonOn(10, 8)),
     guideShot(10, "item-2-target", afterItemPress(10, 8)),
     guideShot(11, "second-fish", inAquarium(2)),
+    guideShot(12, "item-3", inLessonOn(11, 12), 0.5),
     guideShot(13, "item-3-button", inLessonOn(11, 12)),
     guideShot(14, "item-3-target", afterItemPress(11, 12)),
     guideShot(15, "booster-1", atStartOf(14)),

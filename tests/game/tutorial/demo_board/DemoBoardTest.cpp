@@ -130,6 +130,17 @@ TEST_F(DemoBoardTest, ARainbowCopiesItsPartnerOntoThePartnersColourAtOnceAndFire
     }
 }
 
+TEST_F(DemoBoardTest, AKeyFliesALoopOnlyWhenARainbowCombinationHasFreedIt) {
+    for (const std::string pair : {"@ @", "=1 !2"}) {
+        show({.blocks = pair + " . key", .top = ". . . x1"});
+        board().Tutorial_MoveBlock(2, 4, 3, 4);
+        const auto icon = playtest::NodeQuery::picture("icon_object_mission_b.png");
+        ASSERT_TRUE(waitUntil([&] { return !icon.matches(board()).empty(); })) << pair;
+        wait(1.1);
+        EXPECT_EQ(find(icon).position().distanceTo(cells().CellPos[{5, 4}]) > 1.f, pair == "@ @") << pair;
+    }
+}
+
 TEST_F(DemoBoardTest, ARainbowThatFiresAloneClearsItsOwnColour) {
     show({.blocks = "@ 2 . 3 . *2"});
     block(2, 4).BlockKind = BLOCK_TYPE_COLOR_2;
