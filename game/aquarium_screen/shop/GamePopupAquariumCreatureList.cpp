@@ -116,6 +116,8 @@ void GamePopupAquariumCreatureList::Init_CloseBtn() {
     CloseBtn = &addFrameButton(*closeEar_, "close.png", closeEar_->contentSize().centre() + Vec2{0.f, 10.f});
     CloseBtn->setColor(kBlack);
     CloseBtn->setOpacity(100);
+    // Tinted, the button is only the shadow of the key that lies on it.
+    addFrame(*CloseBtn, "close.png", CloseBtn->contentSize().centre() + Vec2{0.f, 3.f});
     bindButton(CloseBtn, [this] { CBCloseBtn(); }, {.onTop = false, .sound = kSilent});
 }
 

@@ -24,6 +24,7 @@ constexpr FlatFrameStyle kBand{.size = {3000.f, 154.f},
                                .innerColor = {232, 232, 232},
                                .innerMargin = {0.f, 20.f},
                                .rounded = false};
+constexpr int kShallowsPerBand = 4;
 constexpr Color kHardBandColor{208, 71, 65};
 constexpr Color kMissionBoxTint{53, 137, 210};
 
@@ -36,6 +37,13 @@ constexpr float kIdleSecondsAtStart = 8.f;
 
 Vec2 onScreen(float across, float up) {
     return screenPoint(kDesignSize.at(across, up));
+}
+
+void layShallows(Node& band) {
+    band.setCascadeOpacity(true);
+    for (int i = 0; i < kShallowsPerBand; ++i) {
+        addFrame(band, "mission_band.png", band.contentSize().at((i + 0.5f) / kShallowsPerBand, 0.5f));
+    }
 }
 
 void announceStart() {
@@ -77,6 +85,7 @@ void GamePopupMissionInfo::fnInit() {
     fnCreateCurtain(true);
     fnCreatePopupFlat(kBand);
     if (!PopupInBG) return;
+    layShallows(*PopupInBG);
     Init_MissionInfo();
     if (level::board() && level::isHard(level::board()->getMapIndex())) PopupBG->setColor(kHardBandColor);
     Init_Particle();

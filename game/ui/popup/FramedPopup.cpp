@@ -110,6 +110,8 @@ void FramedPopup::fnCreatePopupBase(std::string_view title, const FrameStyle& st
     addCloseButton({45.f, 40.f}, kCloseButtonZ);
     CloseBtn->setColor(style.closeColor);
     CloseBtn->setOpacity(100);
+    // Tinted, the button is only the shadow of the key that lies on it.
+    addFrame(*CloseBtn, "close.png", CloseBtn->contentSize().centre() + Vec2{0.f, 3.f});
     addTitle(title, style.titleSize, style.bandHeight / 2, kWhite);
     if (TitleLB) TitleLB->setShadow(kBlack.withAlpha(60), {0.f, -2.f});
 }
