@@ -79,7 +79,7 @@ float Particle::rotation() const {
 
 Color Particle::color() const {
     const auto channel = [this](int index, float factor) {
-        return static_cast<int>(std::clamp(channels_[index].at(progress()), 0.f, 255.f) * factor + 0.5f);
+        return static_cast<int>(std::lround(std::clamp(channels_[index].at(progress()), 0.f, 255.f) * factor));
     };
     const float appeared = progress() < fadeIn_ ? progress() / fadeIn_ : 1.f;
     return rgb(channel(0, 1.f), channel(1, 1.f), channel(2, 1.f), channel(3, appeared));

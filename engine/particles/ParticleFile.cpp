@@ -38,7 +38,7 @@ public:
     std::optional<Color> color(const std::string& key) const {
         if (!values_.contains(key + "-red")) return std::nullopt;
         const auto channel = [&](const char* name) {
-            return static_cast<int>(std::clamp(number(key + name, 1.f), 0.f, 1.f) * 255.f + 0.5f);
+            return static_cast<int>(std::lround(std::clamp(number(key + name, 1.f), 0.f, 1.f) * 255.f));
         };
         return rgb(channel("-red"), channel("-green"), channel("-blue"), channel("-alpha"));
     }

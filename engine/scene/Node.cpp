@@ -20,7 +20,7 @@ void Node::addChild(const Ref<Node>& child) {
     if (!child) return;
     assert(child != this);
     // The argument may be the old parent's own entry, which detaching erases.
-    const Ref<Node> held = child;
+    const Ref<Node> held = child.get();
     held->detach();
     if (!children_.empty() && held->localZ_ < children_.back()->localZ_) childrenSorted_ = false;
     children_.push_back(held);

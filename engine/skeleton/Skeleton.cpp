@@ -1,5 +1,7 @@
 #include "engine/skeleton/Skeleton.h"
 
+#include <cmath>
+
 #include "engine/render/DrawList.h"
 #include "engine/skeleton/AnimationTrack.h"
 
@@ -90,7 +92,7 @@ void Skeleton::draw(DrawList& list, const Affine& toWorld, Color tint) {
             const auto& [position, alpha] = meshes[i][k];
             corners.push_back({transform.apply(position),
                                uv.origin + uv.size.at(slot.points[k].uv.x, slot.points[k].uv.y),
-                               tint.withAlpha(static_cast<std::uint8_t>(tint.a * alpha + 0.5f)).premultiplied()});
+                               tint.withAlpha(static_cast<std::uint8_t>(std::lround(tint.a * alpha))).premultiplied()});
         }
         triangles.clear();
         for (const std::uint16_t corner : slot.triangles) triangles.push_back(corners[corner]);

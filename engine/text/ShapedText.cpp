@@ -154,7 +154,7 @@ Image ShapedText::paint(float pixelsPerUnit) const {
         return static_cast<int>(std::min(std::ceil(length * pixelsPerUnit), kLongestPictureSide));
     };
     Image image{pixelsFor(area.size.width), pixelsFor(area.size.height)};
-    image.pixels.resize(static_cast<std::size_t>(image.width * image.height * kBytesPerPixel));
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * kBytesPerPixel);
 
     const auto surface =
         owned(cairo_image_surface_create_for_data(image.pixels.data(), CAIRO_FORMAT_ARGB32, image.width, image.height,

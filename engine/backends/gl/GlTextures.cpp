@@ -61,7 +61,7 @@ public:
     void bind(float pixelsCovered) {
         glBindTexture(GL_TEXTURE_2D, name_);
         lastDrawn_ = owner_->frame_;
-        const auto texels = static_cast<float>(bytes_ / kBytesPerTexel);
+        const auto texels = static_cast<float>(bytes_) / kBytesPerTexel;
         useMipmaps(owner_->supportsMipmaps_ && pixelsCovered < texels / 4);
     }
 

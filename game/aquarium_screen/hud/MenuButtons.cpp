@@ -78,6 +78,8 @@ Button& addNewsButton(Node& hud) {
 void fnTutorialSkipBtn() {
     GamePopupMgr& manager = popups();
     manager.fnGamePopupTutorialSkip();
+    // The question does not open while it is still closing, and then nothing would bring the shop back.
+    if (!manager.fnPopupCompareCheck(ePOPUP_NUMBER_TUTORIAL_SKIP)) return;
     if (tutorial().getTutorialNum() == eTUTORIAL_NUM_FINISH) return;
     manager.Insert_RestorationPopup(manager.find(ePOPUP_NUMBER_ACUARIUM_BUY_FISH));
     manager.Insert_RestorationPopup(manager.find(ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST));
