@@ -48,7 +48,8 @@ std::vector<Results> Trials::play(const std::vector<Trial>& trials, const Series
         const playtest::LoneStage stage{source.map, source.preset, number, number >= firstStageWithGun_};
         return playStage(game, stage, series.bot, series.firstSeed + index % series.count, series.ending);
     };
-    const auto reports = playtest::runInParallel(static_cast<int>(trials.size()) * series.count, jobs_, attempt);
+    const auto reports =
+        playtest::runInParallel<playtest::StageReport>(static_cast<int>(trials.size()) * series.count, jobs_, attempt);
 
     std::vector<Results> results;
     for (auto first = reports.begin(); const Trial& trial : trials) {

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <memory>
-#include <span>
 #include <thread>
 
 #include <sys/mman.h>
@@ -18,46 +16,30 @@ namespace {
 
 constexpr unsigned kHangSeconds = 300;
 
-// Memory that the workers share with the process that forked them.
-template <class T>
-class Shared {
-public:
-    explicit Shared(std::size_t count) {
-        void* memory = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        if (memory == MAP_FAILED) throw Failure("there is no memory for the reports");
-        items = {static_cast<T*>(memory), count};
-        std::uninitialized_value_construct(items.begin(), items.end());
-    }
-    Shared(const Shared&) = delete;
-    ~Shared() { munmap(items.data(), items.size_bytes()); }
-
-    std::span<T> items;
-};
-
-// An attempt's report says that it crashed until the attempt has returned another.
-void work(std::atomic<int>& next, std::span<StageReport> reports,
-          const std::function<StageReport(Session&, int)>& attempt) {
+void work(std::atomic<int>& next, int count, const std::function<void(Session&, int)>& attempt) {
     Session game;
-    for (int index = next++; index < std::ssize(reports); index = next++) {
+    for (int index = next++; index < count; index = next++) {
         alarm(kHangSeconds);
-        reports[index] = {.problem = "the game crashed or hung"};
-        try {
-            reports[index] = attempt(game, index);
-        } catch (const std::exception& error) {
-            std::snprintf(reports[index].problem, sizeof reports[index].problem, "%s", error.what());
-        }
+        attempt(game, index);
     }
 }
 
 }  // namespace
 
-std::vector<StageReport> runInParallel(int count, int workers,
-                                       const std::function<StageReport(Session&, int)>& attempt) {
-    if (count <= 0) return {};
+SharedMemory::SharedMemory(std::size_t bytes) : bytes_(std::max<std::size_t>(bytes, 1)) {
+    data_ = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (data_ == MAP_FAILED) throw Failure("there is no memory for the reports");
+}
+
+SharedMemory::~SharedMemory() {
+    munmap(data_, bytes_);
+}
+
+void runInWorkers(int count, int workers, const std::function<void(Session&, int)>& attempt) {
+    if (count <= 0) return;
     if (workers <= 0) workers = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
-    const Shared<StageReport> reports(count);
-    const Shared<std::atomic<int>> counter(1);
-    std::atomic<int>& next = counter.items.front();
+    const SharedMemory counter(sizeof(std::atomic<int>));
+    std::atomic<int>& next = *std::construct_at(static_cast<std::atomic<int>*>(counter.data()), 0);
 
     std::fflush(nullptr);
     int running = 0;
@@ -67,7 +49,7 @@ std::vector<StageReport> runInParallel(int count, int workers,
             const pid_t worker = fork();
             if (worker < 0) throw Failure("no worker can be started");
             if (worker == 0) {
-                work(next, reports.items, attempt);
+                work(next, count, attempt);
                 _exit(0);
             }
             ++running;
@@ -76,7 +58,6 @@ std::vector<StageReport> runInParallel(int count, int workers,
             crashes += status != 0;
         }
     }
-    return {reports.items.begin(), reports.items.end()};
 }
 
 }  // namespace playtest

@@ -118,7 +118,7 @@ std::vector<StageReport> play(const std::vector<Trial>& trials, int firstSeed, i
         }
         return report;
     };
-    return runInParallel(static_cast<int>(trials.size()) * seeds, options.jobs, attempt);
+    return runInParallel<StageReport>(static_cast<int>(trials.size()) * seeds, options.jobs, attempt);
 }
 
 Outcome playTrials(const Options& options) {
