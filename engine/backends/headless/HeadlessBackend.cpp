@@ -33,6 +33,7 @@ void HeadlessBackend::frames(int count) {
 }
 
 void HeadlessBackend::step(double seconds) {
+    if (beforeEachFrame) beforeEachFrame();
     clock_.advance(seconds);
     running().step(static_cast<float>(seconds));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/assets/AssetFolder.h"
@@ -45,6 +46,9 @@ public:
     // Destroys the scene and every singleton. What was not committed stays so.
     void stopEngine();
     bool isRunning() const { return engine_ != nullptr; }
+
+    // Runs before every frame. A test may throw from it, to end a run at exactly that moment.
+    std::function<void()> beforeEachFrame;
 
     void frames(int count = 1);
     // One frame of another length.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/playtest/driver/Holdings.h"
 #include "tools/playtest/driver/Session.h"
 #include "tools/playtest/scenario/Step.h"
 
@@ -33,6 +34,10 @@ public:
     void perform(std::string_view line);
 
     std::string screenshotPath(const std::string& name) const;
+
+    // What the player held at each point that the scenario marked as whole, where a purchase, sale or reward had
+    // either not begun or been completed.
+    std::vector<Holdings> wholeHoldings;
 
 private:
     ScenarioOptions options_;
