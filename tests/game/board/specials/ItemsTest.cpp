@@ -93,6 +93,14 @@ TEST_F(ItemsTest, EveryChoiceMakesItsSpecialsOnBlocksThatNoTargetNeeds) {
     }
 }
 
+// Only the column is compared, so two cells of one column may change places.
+TEST_F(ItemsTest, TheShowSortsItsCellsByColumnAlone) {
+    play({});
+    std::vector<Cell> cells{{2, 0}, {2, 1}, {1, 5}};
+    outside().startItemLayer()->Actor_For_StartItemUse(board().playContext(), cells);
+    EXPECT_THAT(cells, testing::ElementsAre(Cell{1, 5}, Cell{2, 1}, Cell{2, 0}));
+}
+
 TEST_F(ItemsTest, ItemsForWhichThereIsNoCellAreDropped) {
     const StartItemChoice choice{.line = true, .rainbow = true, .presents = 3};
     startWith(choice, {.blocks = "*1 2 3", .lines = "target colour3 9", .alone = true});
