@@ -83,6 +83,15 @@ TEST_F(BlastTest, ARainbowClearsOneWholeColourBlockByBlock) {
     EXPECT_NEAR(secondsUntil([&] { return board().getMoving(); }), 0.18, kSlack);
 }
 
+// The beams go clockwise from the right, and the exchanges that order them may turn the blocks of one ray about.
+TEST_F(BlastTest, ARainbowsBeamsGoRoundByExchangesThatMayTurnARayAbout) {
+    play({.blocks = ". 1\n1\n1", .at = {4, 2}});
+    board().FiveMatchBlock_Action(BLOCK_TYPE_COLOR_1, cells().CellPos[kMiddle]);
+    secondsUntil([&] { return block(4, 3).empty(); });
+    EXPECT_TRUE(block(5, 4).empty());
+    EXPECT_FALSE(block(4, 2).empty());
+}
+
 TEST_F(BlastTest, ARainbowWithNoColourToClearStaysAndTheTurnEnds) {
     play({.blocks = "@ s1", .lines = "moves 1", .alone = true});
     tapCell(kFirst);
