@@ -115,6 +115,18 @@ TEST_F(BlastTest, ARelayGivesACoveredSpecialsHitToItsCover) {
     expectTurnEnds();
 }
 
+TEST_F(BlastTest, TheEndingBreaksTheWebsOverItsSpecialsUnheard) {
+    for (bool ending : {false, true}) {
+        play({.blocks = "=1", .top = "web"});
+        cells().IsEnddingCrash = ending;
+        sounds().forget();
+        parts().firing.Delay_SpecialBlock_Crash(kFirst);
+        EXPECT_FALSE(cells()[kFirst].covered());
+        EXPECT_TRUE(cells()[kFirst].hasSpecial());
+        EXPECT_EQ(sounds().count("sound/EFF_map_bl_remove"), ending ? 0 : 1);
+    }
+}
+
 TEST_F(BlastTest, AFreshSpecialSurvivesOneBlastButNotThePlayersTap) {
     play({.blocks = "*1 . . . . *2"});
     block(2, 4).IsSkipCrash = block(7, 4).IsSkipCrash = true;
