@@ -56,6 +56,7 @@ TEST_F(BlastTest, ABombSparesDropObjectsAndWhatIsCoveredAndCostsAStoneOne) {
     EXPECT_FALSE(block(3, 4).covered());
     settle();
     EXPECT_EQ(block(5, 4).CoverType, Cover::Box);
+    EXPECT_FALSE(block(5, 4).BlockSprite->childByName("BoxTop"));
     EXPECT_EQ(block(6, 4).BlockHp, 3);
 }
 

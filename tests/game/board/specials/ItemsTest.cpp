@@ -62,8 +62,12 @@ TEST_F(ItemsTest, ThreeBoostersLandBestFirstFromRightToLeft) {
     EXPECT_GE(columnOf(SPECIAL_BLOCK_TYPE_EQUAL), columnOf(SPECIAL_BLOCK_TYPE_BOOM));
     EXPECT_FALSE(board().getbIsPlayGame());
     EXPECT_NEAR(secondsUntil([&] { return board().getbIsPlayGame(); }), 0.2, kSlack);
+    const std::vector<Cell> made = specials();
+    ASSERT_EQ(made.size(), 3u);
+    const auto line = std::ranges::find_if(made, [&](Cell cell) { return cells()[cell].isLine(); });
+    ASSERT_NE(line, made.end());
+    EXPECT_LE(line->x, columnOf(SPECIAL_BLOCK_TYPE_BOOM));
     EXPECT_NEAR(secondsUntil([&] { return !board().getBlockMoving(); }), 1, kSlack);
-    EXPECT_EQ(specials().size(), 3u);
     EXPECT_FALSE(board().getisBoosterAction());
     expectSoundBoard();
 }
