@@ -65,10 +65,10 @@ void throwFromCorners(Node& parent, std::span<const std::string> frames, Vec2 at
     }
 }
 
-void CreateEffect_LockCrash(Node& parent, Vec2 at) {
+void CreateEffect_LockCrash(Node& parent, Vec2 at, BreakSound sound) {
     throwFromCorners(parent, fourPieces("eff_map_top_web"), at, {}, kLongReach);
     throwRubble(parent, "eff_map_top_web0005.png", at, {.drift = -2 * kLongReach});
-    playSound(kSoftBreakSound);
+    if (sound == BreakSound::On) playSound(kSoftBreakSound);
 }
 
 void CreateEffect_BoxCrash(Node& parent, Vec2 at, int layer) {

@@ -28,7 +28,9 @@ void throwRubble(Node& parent, std::string_view frame, Vec2 from, const RubbleFl
 // One piece from each corner of the cell, to either side by up to `reach` or twice that.
 void throwFromCorners(Node& parent, std::span<const std::string> frames, Vec2 at, RubbleFlight flight, int reach);
 
-void CreateEffect_LockCrash(Node& parent, Vec2 at);
+enum class BreakSound { On, Off };
+
+void CreateEffect_LockCrash(Node& parent, Vec2 at, BreakSound sound = BreakSound::On);
 // `layer` is 0 for a box's bottom and 3 for its ribbon.
 void CreateEffect_BoxCrash(Node& parent, Vec2 at, int layer);
 void CreateEffect_StoneCrash(Node& parent, Vec2 at, int hitPointsLeft);

@@ -34,10 +34,7 @@ void ColourClear::FiveMatchBlock_Action(ENUM_BLOCK_TYPE colour, Vec2 origin) {
     state_.IsEqualCrashAction = !targets.empty();
     if (targets.empty()) return giveUp();
 
-    std::ranges::stable_sort(targets, std::greater{}, [&](Cell cell) {
-        const Vec2 inward = origin - state_[cell].BlockSprite->position();
-        return std::atan2(inward.y, inward.x);
-    });
+    sortAround(targets, origin);
     float wait = 0.f;
     for (Cell cell : targets) {
         CreateEffect_Equal_Lazer(cell, origin, wait);
@@ -47,6 +44,19 @@ void ColourClear::FiveMatchBlock_Action(ENUM_BLOCK_TYPE colour, Vec2 origin) {
     }
     timeline_.after(wait + kEndAfterBeams, [this, colour] { ActionEnd_setEnumType_for_FiveMatch(colour); });
     ctx_.firing.endBlastAfter(wait + kEndAfterBeams, board_tag::kRainbowEnd);
+}
+
+// Clockwise from the right of the origin, by exchanges, so cells on one ray from it need not keep their order.
+void ColourClear::sortAround(std::vector<Cell>& cells, Vec2 origin) const {
+    const auto angle = [&](Cell cell) {
+        const Vec2 inward = origin - state_[cell].BlockSprite->position();
+        return std::atan2(inward.y, inward.x);
+    };
+    for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+        for (std::size_t j = i + 1; j < cells.size(); ++j) {
+            if (angle(cells[i]) < angle(cells[j])) std::swap(cells[i], cells[j]);
+        }
+    }
 }
 
 // Whoever fired the rainbow counts on it to restart the fall, or the turn would never end.

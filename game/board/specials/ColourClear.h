@@ -27,6 +27,7 @@ public:
     void CreateEffect_Equal_Lazer(Cell target, Vec2 origin, float delay);
 
 private:
+    void sortAround(std::vector<Cell>& cells, Vec2 origin) const;
     void Delay_CrashBlock_at_Point(Cell cell);
     void ActionEnd_setEnumType_for_FiveMatch(ENUM_BLOCK_TYPE colour);
     void giveUp();

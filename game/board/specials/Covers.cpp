@@ -33,11 +33,11 @@ bool Covers::peel(Cell cell) {
     return breakWeb(cell) || takeBoxPart(cell, Debris::None);
 }
 
-bool Covers::breakWeb(Cell cell) {
+bool Covers::breakWeb(Cell cell, BreakSound sound) {
     BlockType& block = state_[cell];
     if (block.CoverType != Cover::Web || !block.BlockSprite || !removeWeb(*block.BlockSprite)) return false;
     block.CoverType = Cover::None;
-    CreateEffect_LockCrash(board_.blockParent(), block.BlockSprite->position());
+    CreateEffect_LockCrash(board_.blockParent(), block.BlockSprite->position(), sound);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/board/BoardContext.h"
+#include "game/board/fx/Rubble.h"
 
 namespace shoalkin {
 
@@ -18,7 +19,7 @@ public:
     bool peel(Cell cell);
 
     // True when there was a web to break.
-    bool breakWeb(Cell cell);
+    bool breakWeb(Cell cell, BreakSound sound = BreakSound::On);
     // Does nothing to a cell without a box.
     void CrashObject_Box(Cell cell);
 

@@ -49,6 +49,8 @@ void SpecialFiring::Make_Use_Item_Effect(Cell cell) {
 
 void SpecialFiring::Delay_SpecialBlock_Crash(Cell cell) {
     state_.BlockMoveLock[cell] = false;
+    // The ending sets off so many that the webs it breaks in passing go unheard.
+    if (ctx_.covers.breakWeb(cell, state_.IsEnddingCrash ? BreakSound::Off : BreakSound::On)) return;
     if (ctx_.covers.Crash_Top_Objects(cell)) return;
     if (state_[cell].isRainbow()) timeline_.cancelRestartAt(6);
     if (state_[cell].SpecialType == SPECIAL_BLOCK_TYPE_SQUARE) logInfo("stopAllActions Point :: 7");

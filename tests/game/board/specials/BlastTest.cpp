@@ -56,6 +56,7 @@ TEST_F(BlastTest, ABombSparesDropObjectsAndWhatIsCoveredAndCostsAStoneOne) {
     EXPECT_FALSE(block(3, 4).covered());
     settle();
     EXPECT_EQ(block(5, 4).CoverType, Cover::Box);
+    EXPECT_FALSE(block(5, 4).BlockSprite->childByName("BoxTop"));
     EXPECT_EQ(block(6, 4).BlockHp, 3);
 }
 
@@ -83,6 +84,15 @@ TEST_F(BlastTest, ARainbowClearsOneWholeColourBlockByBlock) {
     EXPECT_NEAR(secondsUntil([&] { return board().getMoving(); }), 0.18, kSlack);
 }
 
+// The beams go clockwise from the right, and the exchanges that order them may turn the blocks of one ray about.
+TEST_F(BlastTest, ARainbowsBeamsGoRoundByExchangesThatMayTurnARayAbout) {
+    play({.blocks = ". 1\n1\n1", .at = {4, 2}});
+    board().FiveMatchBlock_Action(BLOCK_TYPE_COLOR_1, cells().CellPos[kMiddle]);
+    secondsUntil([&] { return block(4, 3).empty(); });
+    EXPECT_TRUE(block(5, 4).empty());
+    EXPECT_FALSE(block(4, 2).empty());
+}
+
 TEST_F(BlastTest, ARainbowWithNoColourToClearStaysAndTheTurnEnds) {
     play({.blocks = "@ s1", .lines = "moves 1", .alone = true});
     tapCell(kFirst);
@@ -104,6 +114,18 @@ TEST_F(BlastTest, ARelayGivesACoveredSpecialsHitToItsCover) {
     EXPECT_EQ(cells().getBlockCount(BLOCK_TYPE_COLOR_1, SPECIAL_BLOCK_TYPE_SQUARE), 2);
     EXPECT_FALSE(block(2, 4).covered() || block(3, 4).covered());
     expectTurnEnds();
+}
+
+TEST_F(BlastTest, TheEndingBreaksTheWebsOverItsSpecialsUnheard) {
+    for (bool ending : {false, true}) {
+        play({.blocks = "=1", .top = "web"});
+        cells().IsEnddingCrash = ending;
+        sounds().forget();
+        parts().firing.Delay_SpecialBlock_Crash(kFirst);
+        EXPECT_FALSE(cells()[kFirst].covered());
+        EXPECT_TRUE(cells()[kFirst].hasSpecial());
+        EXPECT_EQ(sounds().count("sound/EFF_map_bl_remove"), ending ? 0 : 1);
+    }
 }
 
 TEST_F(BlastTest, AFreshSpecialSurvivesOneBlastButNotThePlayersTap) {

@@ -62,8 +62,12 @@ TEST_F(ItemsTest, ThreeBoostersLandBestFirstFromRightToLeft) {
     EXPECT_GE(columnOf(SPECIAL_BLOCK_TYPE_EQUAL), columnOf(SPECIAL_BLOCK_TYPE_BOOM));
     EXPECT_FALSE(board().getbIsPlayGame());
     EXPECT_NEAR(secondsUntil([&] { return board().getbIsPlayGame(); }), 0.2, kSlack);
+    const std::vector<Cell> made = specials();
+    ASSERT_EQ(made.size(), 3u);
+    const auto line = std::ranges::find_if(made, [&](Cell cell) { return cells()[cell].isLine(); });
+    ASSERT_NE(line, made.end());
+    EXPECT_LE(line->x, columnOf(SPECIAL_BLOCK_TYPE_BOOM));
     EXPECT_NEAR(secondsUntil([&] { return !board().getBlockMoving(); }), 1, kSlack);
-    EXPECT_EQ(specials().size(), 3u);
     EXPECT_FALSE(board().getisBoosterAction());
     expectSoundBoard();
 }
@@ -91,6 +95,14 @@ TEST_F(ItemsTest, EveryChoiceMakesItsSpecialsOnBlocksThatNoTargetNeeds) {
         expectTurnEnds();
         EXPECT_THAT(outside().startItemLayer()->children(), testing::IsEmpty());
     }
+}
+
+// Only the column is compared, so two cells of one column may change places.
+TEST_F(ItemsTest, TheShowSortsItsCellsByColumnAlone) {
+    play({});
+    std::vector<Cell> cells{{2, 0}, {2, 1}, {1, 5}};
+    outside().startItemLayer()->Actor_For_StartItemUse(board().playContext(), cells);
+    EXPECT_THAT(cells, testing::ElementsAre(Cell{1, 5}, Cell{2, 1}, Cell{2, 0}));
 }
 
 TEST_F(ItemsTest, ItemsForWhichThereIsNoCellAreDropped) {
