@@ -63,6 +63,20 @@ TEST_F(Drawing, VisibilityCascadesButOpacityOnlyWhenSwitchedOn) {
     EXPECT_EQ(drawnMarks(), "");
 }
 
+TEST_F(Drawing, ASpritesContentSizeStretchesItsPictureAndItsPlaceReadsBackExactly) {
+    Sprite& sprite = mark(*scene, 's');
+    sprite.setContentSize({40.f, 20.f});
+    sprite.setPosition(100.1f, 333.333f);
+    EXPECT_EQ(sprite.position(), (Vec2{100.1f, 333.333f}));
+    engine.draw(list);
+    ASSERT_EQ(list.vertices().size(), 6u);
+    Rect drawn{list.vertices()[0].position, {}};
+    for (const Vertex& vertex : list.vertices()) drawn = drawn.including(vertex.position);
+    EXPECT_NEAR(drawn.origin.distanceTo({80.1f, 323.333f}), 0.f, 1e-3f);
+    EXPECT_NEAR(drawn.size.width, 40.f, 1e-3f);
+    EXPECT_NEAR(drawn.size.height, 20.f, 1e-3f);
+}
+
 TEST_F(Drawing, ATracedSpriteCoversItsOpaquePart) {
     constexpr int kWidth = 200, kHeight = 100;
     const auto hill = [] {
