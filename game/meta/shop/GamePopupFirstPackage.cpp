@@ -47,8 +47,9 @@ Part* atTrueSize(Part* part, float scale = 1.f) {
     return part;
 }
 
+// The jewel is the shop's large picture, which would otherwise stand over its slot's edge and its amount.
 float slotIconScale(Goods kind) {
-    if (kind == Goods::Jewels) return 1.f;
+    if (kind == Goods::Jewels) return 0.75f;
     return boosterNumber(kind) != 0 ? 0.8f : 0.7f;
 }
 
