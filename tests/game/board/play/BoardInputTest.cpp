@@ -56,13 +56,22 @@ TEST_F(BoardInputTest, ARefusedSwapReturnsAtNoCost) {
     }
 }
 
-TEST_F(BoardInputTest, ASecondTapOnABombThatIsGoingOffCostsNothing) {
+TEST_F(BoardInputTest, ATapOnASpecialThatIsAlreadyGoingOffCostsNothing) {
     play({.blocks = "*1"});
     tapCell({2, 4});
     tapCell({2, 4});
     settle();
     EXPECT_EQ(board().getUserMoveCount(), 1);
     EXPECT_EQ(board().getBreakSpecialBoom(), 1);
+
+    for (const Cell tapped : {Cell{2, 4}, Cell{3, 4}}) {
+        play({.blocks = "=1 !2"});
+        swap({2, 4}, {3, 4});
+        wait(0.35);
+        tapCell(tapped);
+        settle();
+        EXPECT_EQ(board().getUserMoveCount(), 1) << tapped.x;
+    }
 }
 
 TEST_F(BoardInputTest, ATapFiresASpecialThatWasMadeBesideAnother) {
