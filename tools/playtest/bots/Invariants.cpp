@@ -35,6 +35,15 @@ const char* leftOverMark(const BoardState& state, Cell cell) {
     return nullptr;
 }
 
+// The most that each kind starts with; none may fall to 0 and stay on the board.
+bool hitPointsInRange(const BlockType& block) {
+    const auto within = [&](int most) { return block.BlockHp >= 1 && block.BlockHp <= most; };
+    if (kStones.has(block.BlockKind)) return within(4);
+    if (block.BlockKind == BLOCK_TYPE_MAGIC_HAT) return within(3);
+    if (block.BlockKind == BLOCK_TYPE_VASE) return within(2);
+    return true;
+}
+
 const char* inconsistency(const BoardState& state, Cell cell) {
     const BlockType& block = state[cell];
     if (block.empty() == static_cast<bool>(block.BlockSprite)) return "a kind without a sprite, or the reverse,";
@@ -46,7 +55,7 @@ const char* inconsistency(const BoardState& state, Cell cell) {
     if ((block.CoverType == Cover::Box) != (block.BlockSprite->childByName(kBoxBottomName) != nullptr))
         return "a box out of step with its picture";
     if (block.hasSpecial() && !kMatchingKinds.has(block.BlockKind)) return "a special without a colour";
-    if (kStones.has(block.BlockKind) && block.BlockHp < 1) return "a stone without hit points";
+    if (!hitPointsInRange(block)) return "hit points out of range";
 
     const BigBlockInfo* big = state.getBigBlockInfo_at_MapPos(cell);
     if (kBigBlockCells.has(block.BlockKind) != (big != nullptr)) return "a big block out of step with its record";
