@@ -16,8 +16,9 @@ namespace {
 
 using namespace shoalkin;
 
-// A busy board peaks at about a third of this.
+// A busy board peaks at about a third or a quarter of these.
 constexpr int kMostNodes = 3000;
+constexpr int kMostActions = 600;
 
 std::string at(Cell cell, const char* what) {
     return stringf("%s at %d,%d", what, cell.x, cell.y);
@@ -82,8 +83,13 @@ Breach checkFlags(PuzzlePlay& board) {
     if (legalMoves(state).empty()) return "there is no move";
 
     int nodes = 0;
-    board.parent()->forEachInTree([&](Node&) { ++nodes; });
-    return nodes > kMostNodes ? Breach(stringf("the scene has grown to %d nodes", nodes)) : std::nullopt;
+    int actions = 0;
+    board.parent()->forEachInTree([&](Node& node) {
+        ++nodes;
+        actions += node.actionCount();
+    });
+    if (nodes > kMostNodes) return Breach(stringf("the scene has grown to %d nodes", nodes));
+    return actions > kMostActions ? Breach(stringf("the scene runs %d actions", actions)) : std::nullopt;
 }
 
 std::vector<Tally> talliesOf(const MissionCounters& counters) {
