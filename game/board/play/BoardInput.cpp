@@ -5,6 +5,7 @@
 #include "game/board/BoardScenery.h"
 #include "game/board/SwapController.h"
 #include "game/board/fx/BlockAnimations.h"
+#include "game/board/fx/HatAnimations.h"
 #include "game/board/play/HintController.h"
 #include "game/board/play/ItemAiming.h"
 #include "game/board/rules/GuidedSwaps.h"
@@ -111,8 +112,16 @@ void BoardInput::BlockMoveAction_UserDrag_MoveAndOrigin(Cell from, Cell to) {
 void BoardInput::BlockMoveAction_UserDrag_Moveimpossible(Cell from, Cell step) {
     if (!showsRefusal(from)) return;
     const Action bump = bumpToward(directionOf(step), state_.CellPos[from]);
-    if (!state_.MovingRecord[from].moving) startTrip(*state_[from].BlockSprite, bump);
+    if (canBump(from)) startTrip(*state_[from].BlockSprite, bump);
     holdWhileRefusing(bump.duration());
+}
+
+// Moves add up, so a bump over a hat's own bounce or shot would leave the hat beside its cell.
+bool BoardInput::canBump(Cell cell) const {
+    const BlockType& block = state_[cell];
+    if (state_.MovingRecord[cell].moving) return false;
+    return block.BlockKind != BLOCK_TYPE_MAGIC_HAT ||
+           !HatAnimations(*block.BlockSprite, cell, state_.CellPos[cell]).isBusy();
 }
 
 void BoardInput::holdWhileRefusing(float seconds) {

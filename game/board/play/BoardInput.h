@@ -26,6 +26,7 @@ private:
     void Checking_BlockMove(Cell from, Cell step);
     bool canChangePlaces(Cell from, Cell to);
     bool showsRefusal(Cell cell) const;
+    bool canBump(Cell cell) const;
     void BlockMoveAction_UserDrag_MoveAndOrigin(Cell from, Cell to);
     void BlockMoveAction_UserDrag_Moveimpossible(Cell from, Cell step);
     void BlockMoveAction_UserDrag_MoveEndCheck();

@@ -75,6 +75,18 @@ std::vector<Cell> MatchShape::cells() const {
     return all;
 }
 
+bool startsRun(const BoardState& state, Cell start, JoinRule rule) {
+    if (state[start].CoverType == Cover::Box) return false;
+    return 1 + reach(state, start, kStepRight, rule) >= kShortestRun ||
+           1 + reach(state, start, kStepUp, rule) >= kShortestRun;
+}
+
+bool cornersSquare(const BoardState& state, Cell corner, JoinRule rule) {
+    if (state[corner].CoverType == Cover::Box) return false;
+    const ENUM_BLOCK_TYPE kind = state[corner].BlockKind;
+    return std::ranges::all_of(kSquareCells, [&](Cell offset) { return joins(state, corner + offset, kind, rule); });
+}
+
 std::optional<MatchShape> findRun(const BoardState& state, Cell start, JoinRule rule) {
     if (state[start].CoverType == Cover::Box) return std::nullopt;
     if (auto row = findRunAlong(state, start, MatchShape::Form::Row, rule)) return row;

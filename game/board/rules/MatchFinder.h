@@ -34,6 +34,11 @@ std::optional<MatchShape> findRun(const BoardState& state, Cell start, JoinRule 
 // The 2x2 square with this lower-left corner and the blocks of its colour that touch its sides.
 std::optional<MatchShape> findSquare(const BoardState& state, Cell corner, JoinRule rule, JoinRule sidesRule);
 
+// Whether findRun and findSquare would find anything, without building the shape. The start check asks
+// this thousands of times for one board.
+bool startsRun(const BoardState& state, Cell start, JoinRule rule);
+bool cornersSquare(const BoardState& state, Cell corner, JoinRule rule);
+
 // A cell of the last swap if one will do, else a random one; nothing when no cell will do.
 std::optional<Cell> chooseSpecialCell(const BoardState& state, const MatchShape& shape,
                                       bool (*willDo)(const BlockType&), Random& random);

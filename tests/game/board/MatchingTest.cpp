@@ -66,6 +66,12 @@ TEST_F(MatchingTest, NoSpecialIsMadeUnderAWeb) {
         settle();
         EXPECT_EQ(block(4, 8).SpecialType, SPECIAL_BLOCK_TYPE_HEIGHT);
     }
+    // With every cell webbed the match only breaks the webs, and the blocks match again uncovered.
+    play({.blocks = "1 1 1 1", .top = "web web web web", .at = {2, 8}, .alone = true});
+    board().BlockMove_EmptyPos();
+    ASSERT_TRUE(waitUntil([&] { return !block(2, 8).covered(); }));
+    EXPECT_EQ(cells().getBlockCount(BLOCK_TYPE_NONE, SPECIAL_BLOCK_TYPE_HEIGHT), 0);
+    EXPECT_EQ(cells().getBlockCount(BLOCK_TYPE_COLOR_1), 4);
 }
 
 TEST_F(MatchingTest, ASwapWhoseRunIsLockedIsTakenBackAtNoCost) {

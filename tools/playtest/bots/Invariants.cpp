@@ -16,8 +16,9 @@ namespace {
 
 using namespace shoalkin;
 
-// A busy board peaks at about a third of this.
+// A busy board peaks at about a third or a quarter of these.
 constexpr int kMostNodes = 3000;
+constexpr int kMostActions = 600;
 
 std::string at(Cell cell, const char* what) {
     return stringf("%s at %d,%d", what, cell.x, cell.y);
@@ -35,6 +36,15 @@ const char* leftOverMark(const BoardState& state, Cell cell) {
     return nullptr;
 }
 
+// The most that each kind starts with; none may fall to 0 and stay on the board.
+bool hitPointsInRange(const BlockType& block) {
+    const auto within = [&](int most) { return block.BlockHp >= 1 && block.BlockHp <= most; };
+    if (kStones.has(block.BlockKind)) return within(4);
+    if (block.BlockKind == BLOCK_TYPE_MAGIC_HAT) return within(3);
+    if (block.BlockKind == BLOCK_TYPE_VASE) return within(2);
+    return true;
+}
+
 const char* inconsistency(const BoardState& state, Cell cell) {
     const BlockType& block = state[cell];
     if (block.empty() == static_cast<bool>(block.BlockSprite)) return "a kind without a sprite, or the reverse,";
@@ -46,7 +56,7 @@ const char* inconsistency(const BoardState& state, Cell cell) {
     if ((block.CoverType == Cover::Box) != (block.BlockSprite->childByName(kBoxBottomName) != nullptr))
         return "a box out of step with its picture";
     if (block.hasSpecial() && !kMatchingKinds.has(block.BlockKind)) return "a special without a colour";
-    if (kStones.has(block.BlockKind) && block.BlockHp < 1) return "a stone without hit points";
+    if (!hitPointsInRange(block)) return "hit points out of range";
 
     const BigBlockInfo* big = state.getBigBlockInfo_at_MapPos(cell);
     if (kBigBlockCells.has(block.BlockKind) != (big != nullptr)) return "a big block out of step with its record";
@@ -73,8 +83,13 @@ Breach checkFlags(PuzzlePlay& board) {
     if (legalMoves(state).empty()) return "there is no move";
 
     int nodes = 0;
-    board.parent()->forEachInTree([&](Node&) { ++nodes; });
-    return nodes > kMostNodes ? Breach(stringf("the scene has grown to %d nodes", nodes)) : std::nullopt;
+    int actions = 0;
+    board.parent()->forEachInTree([&](Node& node) {
+        ++nodes;
+        actions += node.actionCount();
+    });
+    if (nodes > kMostNodes) return Breach(stringf("the scene has grown to %d nodes", nodes));
+    return actions > kMostActions ? Breach(stringf("the scene runs %d actions", actions)) : std::nullopt;
 }
 
 std::vector<Tally> talliesOf(const MissionCounters& counters) {

@@ -1,3 +1,4 @@
+#include "game/board/specials/MagicHat.h"
 #include "tests/support/BoardTest.h"
 
 namespace shoalkin {
@@ -23,6 +24,18 @@ TEST_F(BoardInputTest, ADragActsOnlyPastItsThresholdAndADiagonalOneCountsAsHoriz
     dragBy({5, 4}, {-36.f, 70.f});
     settle();
     EXPECT_EQ(board().getUserMoveCount(), 1);
+}
+
+TEST_F(BoardInputTest, AHatThatIsDraggedWhileItBouncesComesBackToItsCell) {
+    for (const double late : {0.2, 0.3, 0.4}) {
+        SCOPED_TRACE(late);
+        play({.blocks = "hat 1", .lines = "target colour6 9"});
+        board().context().hats.Action_For_MagicHat({2, 4});
+        wait(late);
+        swap({2, 4}, {3, 4});
+        wait(2);
+        EXPECT_EQ(block(2, 4).BlockSprite->position(), (cells().CellPos[{2, 4}]));
+    }
 }
 
 TEST_F(BoardInputTest, ARefusedSwapReturnsAtNoCost) {
@@ -56,13 +69,22 @@ TEST_F(BoardInputTest, ARefusedSwapReturnsAtNoCost) {
     }
 }
 
-TEST_F(BoardInputTest, ASecondTapOnABombThatIsGoingOffCostsNothing) {
+TEST_F(BoardInputTest, ATapOnASpecialThatIsAlreadyGoingOffCostsNothing) {
     play({.blocks = "*1"});
     tapCell({2, 4});
     tapCell({2, 4});
     settle();
     EXPECT_EQ(board().getUserMoveCount(), 1);
     EXPECT_EQ(board().getBreakSpecialBoom(), 1);
+
+    for (const Cell tapped : {Cell{2, 4}, Cell{3, 4}}) {
+        play({.blocks = "=1 !2"});
+        swap({2, 4}, {3, 4});
+        wait(0.35);
+        tapCell(tapped);
+        settle();
+        EXPECT_EQ(board().getUserMoveCount(), 1) << tapped.x;
+    }
 }
 
 TEST_F(BoardInputTest, ATapFiresASpecialThatWasMadeBesideAnother) {
