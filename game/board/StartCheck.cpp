@@ -26,7 +26,7 @@ bool StartCheck::Check_Block_FirstGame(Cell cell) const {
     const MatchTraits& traits = ctx_.traits.match;
     if (!traits.startCheckKinds.has(state_[cell].BlockKind)) return false;
     const JoinRule rule = traits.startCheckRule;
-    return findRun(state_, cell, rule) || (traits.startCheckSquares && findSquare(state_, cell, rule, rule));
+    return startsRun(state_, cell, rule) || (traits.startCheckSquares && findSquare(state_, cell, rule, rule));
 }
 
 int StartCheck::countFlaws() const {

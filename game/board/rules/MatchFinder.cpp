@@ -81,6 +81,12 @@ std::optional<MatchShape> findRun(const BoardState& state, Cell start, JoinRule 
     return findRunAlong(state, start, MatchShape::Form::Column, rule);
 }
 
+bool startsRun(const BoardState& state, Cell start, JoinRule rule) {
+    if (state[start].CoverType == Cover::Box) return false;
+    return 1 + reach(state, start, kStepRight, rule) >= kShortestRun ||
+           1 + reach(state, start, kStepUp, rule) >= kShortestRun;
+}
+
 std::optional<MatchShape> findSquare(const BoardState& state, Cell corner, JoinRule rule, JoinRule sidesRule) {
     if (state[corner].CoverType == Cover::Box) return std::nullopt;
     const ENUM_BLOCK_TYPE kind = state[corner].BlockKind;

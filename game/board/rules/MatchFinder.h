@@ -31,6 +31,9 @@ struct MatchShape {
 // The run that starts at the cell and goes right, or else up, with everything that crosses it.
 std::optional<MatchShape> findRun(const BoardState& state, Cell start, JoinRule rule);
 
+// Whether findRun would find a run here, without gathering it: the start check asks this of every cell many times.
+bool startsRun(const BoardState& state, Cell start, JoinRule rule);
+
 // The 2x2 square with this lower-left corner and the blocks of its colour that touch its sides.
 std::optional<MatchShape> findSquare(const BoardState& state, Cell corner, JoinRule rule, JoinRule sidesRule);
 
