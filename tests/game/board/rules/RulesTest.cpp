@@ -50,6 +50,35 @@ bool anySwapMakesARun(BoardState state) {
     return false;
 }
 
+// Few colours, so that runs are common, with covers, specials, locks and cells that a scan has already taken.
+TEST(MatchRules, TheQuickRunCheckAgreesWithFindingTheRun) {
+    Random random(11);
+    const auto special = [&] {
+        constexpr ENUM_SPECIAL_BLOCK_TYPE kSome[] = {SPECIAL_BLOCK_TYPE_WIDTH, SPECIAL_BLOCK_TYPE_EQUAL};
+        return random.between(0, 7) < 2 ? kSome[random.between(0, 1)] : SPECIAL_BLOCK_TYPE_NONE;
+    };
+    int runs = 0;
+    for (int board = 0; board < 60; ++board) {
+        BoardState state;
+        for (Cell cell : kAllCells) {
+            state[cell] = {.BlockKind = kindOf(random.between(1, 2)),
+                           .CoverType = random.between(0, 9) == 0 ? Cover::Box : Cover::None,
+                           .SpecialType = special()};
+            state.BlockMoveLock[cell] = random.between(0, 9) == 0;
+            state.BlockMatchChecked[cell] = random.between(0, 9) == 0;
+        }
+        for (const JoinRule rule : {JoinRule::PlainUnlocked, JoinRule::Plain, JoinRule::WithSpecials}) {
+            for (Cell cell : kAllCells) {
+                const bool found = findRun(state, cell, rule).has_value();
+                ASSERT_EQ(startsRun(state, cell, rule), found)
+                    << "board " << board << " at " << cell.x << ',' << cell.y;
+                runs += found;
+            }
+        }
+    }
+    EXPECT_GT(runs, 1000);
+}
+
 TEST(MoveRules, TheMoveSearchAgreesWithTryingEverySwap) {
     Random random(7);
     int dead = 0;
