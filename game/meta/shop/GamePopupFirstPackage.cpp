@@ -111,8 +111,9 @@ void GamePopupFirstPackage::Rotation_Effect(Node& sparkle) {
 
 void GamePopupFirstPackage::Make_PackageItems(std::size_t slot) {
     const Goods kind = kSlotOrder[slot];
-    const Vec2 centre =
-        kFirstSlot + kSlotPitch.at(static_cast<float>(slot % kSlotColumns), static_cast<float>(slot / kSlotColumns));
+    const std::size_t column = slot % kSlotColumns;
+    const std::size_t row = slot / kSlotColumns;
+    const Vec2 centre = kFirstSlot + kSlotPitch.at(static_cast<float>(column), static_cast<float>(row));
     atTrueSize(addFrame(*panel_, "package_back_02.png", centre));
     atTrueSize(addFrame(*panel_, goodsShelfIcon(kind), centre + Vec2{-25.f, -10.f}), slotIconScale(kind));
     atTrueSize(&addLabel(*panel_, goodsAmountText(kind, kPackage[kind]), centre + Vec2{30.f, -5.f},
