@@ -38,9 +38,9 @@ float cornerScale() {
 }
 
 Rect cellArea(int weekday) {
-    const auto column = static_cast<float>(weekday % kColumns);
-    const auto row = static_cast<float>(weekday / kColumns);
-    return {kGridOrigin + kCellPitch.at(column, -row), kCellSize};
+    const int column = weekday % kColumns;
+    const int row = weekday / kColumns;
+    return {kGridOrigin + kCellPitch.at(static_cast<float>(column), -static_cast<float>(row)), kCellSize};
 }
 
 void addPulse(Button& button, std::string_view image) {
