@@ -17,6 +17,8 @@ public:
 
     // `viewport` is in pixels from the bottom-left corner. What lies around it is left black.
     void draw(const DrawList& list, const Rect& viewport);
+    // Finishes at once what a window spreads over frames, so that the next drawing looks as it will in the end.
+    void finishPreparations() { textures_.makeWantedMipmaps(); }
 
 private:
     void uploadVertices(const DrawList& list);

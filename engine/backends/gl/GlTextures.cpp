@@ -1,6 +1,7 @@
 #include "engine/backends/gl/GlTextures.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 #include <utility>
 
@@ -17,6 +18,9 @@ constexpr std::size_t kBytesPerTexel = 4;
 constexpr std::size_t kBudgetBytes = std::size_t{120} << 20;
 constexpr int kSmallestMappedBlock = 1 << 20;
 constexpr std::uint64_t kIdleFramesBeforeEviction = 300;
+// A large sheet's mipmaps take a software driver ten milliseconds or more, so a popup full of them is spread over
+// a few frames, which draw them without mipmaps meanwhile.
+constexpr auto kMipmapTimePerFrame = std::chrono::milliseconds(4);
 // Coarser levels would mix a sheet's frames with their neighbours.
 constexpr GLint kCoarsestMipmap = 2;
 
@@ -57,18 +61,33 @@ public:
     bool isEvicted() const { return !owner_; }
     std::uint64_t lastDrawn() const { return lastDrawn_; }
 
-    // Mipmaps cost memory, and much time on a software driver, so only what shrinks below half size gets them.
+    // Mipmaps cost memory, and much time on a software driver, so only what shrinks below half size gets them. A
+    // texture that has none yet is drawn without them until the next frame begins.
     void bind(float pixelsCovered) {
         glBindTexture(GL_TEXTURE_2D, name_);
         lastDrawn_ = owner_->frame_;
         const auto texels = static_cast<float>(bytes_) / kBytesPerTexel;
-        useMipmaps(owner_->supportsMipmaps_ && pixelsCovered < texels / 4);
+        const bool shrinks = owner_->supportsMipmaps_ && pixelsCovered < texels / 4;
+        if (shrinks && !hasMipmaps_) {
+            if (std::ranges::find(owner_->wantMipmaps_, this) == owner_->wantMipmaps_.end())
+                owner_->wantMipmaps_.push_back(this);
+            return;
+        }
+        useMipmaps(shrinks);
+    }
+
+    void makeMipmaps() {
+        glBindTexture(GL_TEXTURE_2D, name_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kCoarsestMipmap);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        hasMipmaps_ = true;
     }
 
     void evict() {
         if (!owner_) return;
         glDeleteTextures(1, &name_);
         owner_->residents_.erase(this);
+        std::erase(owner_->wantMipmaps_, this);
         owner_->residentBytes_ -= bytes_;
         owner_ = nullptr;
     }
@@ -77,9 +96,6 @@ private:
     void useMipmaps(bool use) {
         if (std::exchange(usesMipmaps_, use) == use) return;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, use ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-        if (std::exchange(hasMipmaps_, true)) return;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kCoarsestMipmap);
-        glGenerateMipmap(GL_TEXTURE_2D);
     }
 
     GlTextures* owner_;
@@ -97,6 +113,20 @@ GlTextures::GlTextures() : supportsMipmaps_(supportsMipmaps()), white_({1, 1}, [
 
 GlTextures::~GlTextures() {
     while (!residents_.empty()) (*residents_.begin())->evict();
+}
+
+void GlTextures::beginFrame() {
+    ++frame_;
+    const auto start = std::chrono::steady_clock::now();
+    while (!wantMipmaps_.empty() && std::chrono::steady_clock::now() - start < kMipmapTimePerFrame) {
+        Resident* oldest = wantMipmaps_.front();
+        wantMipmaps_.pop_front();
+        oldest->makeMipmaps();
+    }
+}
+
+void GlTextures::makeWantedMipmaps() {
+    for (Resident* resident : std::exchange(wantMipmaps_, {})) resident->makeMipmaps();
 }
 
 void GlTextures::bind(Texture* texture, float pixelsCovered) {

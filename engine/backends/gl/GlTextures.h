@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <unordered_set>
 
 #include "engine/assets/AheadDecoder.h"
@@ -17,7 +18,11 @@ public:
     GlTextures(const GlTextures&) = delete;
     GlTextures& operator=(const GlTextures&) = delete;
 
-    void beginFrame() { ++frame_; }
+    // Makes some of the mipmaps that earlier frames asked for, before anything is drawn, for as long as a frame can
+    // spare.
+    void beginFrame();
+    // Makes every mipmap that has been asked for, for a picture that must look finished at once.
+    void makeWantedMipmaps();
     // Null binds plain white. `pixelsCovered` is how many pixels of the screen the whole texture would cover at the
     // smallest scale at which it is about to be drawn.
     void bind(Texture* texture, float pixelsCovered);
@@ -33,6 +38,8 @@ private:
 
     AheadDecoder ahead_;
     std::unordered_set<Resident*> residents_;
+    // Oldest first.
+    std::deque<Resident*> wantMipmaps_;
     std::size_t residentBytes_ = 0;
     std::uint64_t frame_ = 0;
     bool supportsMipmaps_;

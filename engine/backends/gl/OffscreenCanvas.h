@@ -14,6 +14,8 @@ public:
     Size size() const { return size_; }
     // Returns when the drawing is finished.
     void draw(const DrawList& list);
+    // Makes ready at once what the last drawing used and a window would prepare over the next frames.
+    void finishPreparations() { renderer_.finishPreparations(); }
     Image pixels() const;
 
 private:

@@ -50,7 +50,10 @@ void HeadlessBackend::render(const DrawList& list) {
 }
 
 Image HeadlessBackend::capture() {
-    render(drawList());
+    const DrawList& list = drawList();
+    render(list);
+    canvas_->finishPreparations();
+    canvas_->draw(list);
     return canvas_->pixels();
 }
 

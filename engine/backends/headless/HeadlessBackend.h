@@ -58,6 +58,7 @@ public:
     const DrawList& drawList();
     // Draws a frame's batches on the offscreen OpenGL driver, and returns when they are finished.
     void render(const DrawList& list);
+    // The frame as it looks once everything that it draws is ready.
     Image capture();
 
 protected:
