@@ -69,8 +69,7 @@ public:
         const auto texels = static_cast<float>(bytes_) / kBytesPerTexel;
         const bool shrinks = owner_->supportsMipmaps_ && pixelsCovered < texels / 4;
         if (shrinks && !hasMipmaps_) {
-            if (std::ranges::find(owner_->wantMipmaps_, this) == owner_->wantMipmaps_.end())
-                owner_->wantMipmaps_.push_back(this);
+            if (!std::exchange(wantsMipmaps_, true)) owner_->wantMipmaps_.push_back(this);
             return;
         }
         useMipmaps(shrinks);
@@ -81,13 +80,14 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kCoarsestMipmap);
         glGenerateMipmap(GL_TEXTURE_2D);
         hasMipmaps_ = true;
+        wantsMipmaps_ = false;
     }
 
     void evict() {
         if (!owner_) return;
         glDeleteTextures(1, &name_);
         owner_->residents_.erase(this);
-        std::erase(owner_->wantMipmaps_, this);
+        if (wantsMipmaps_) std::erase(owner_->wantMipmaps_, this);
         owner_->residentBytes_ -= bytes_;
         owner_ = nullptr;
     }
@@ -103,6 +103,7 @@ private:
     std::size_t bytes_;
     std::uint64_t lastDrawn_;
     bool hasMipmaps_ = false;
+    bool wantsMipmaps_ = false;  // queued with the owner
     bool usesMipmaps_ = false;
 };
 
