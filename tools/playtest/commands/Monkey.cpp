@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "game/core/services/RunState.h"
 #include "game/core/user/GameUserData.h"
+#include "game/core/user/SettingsKeys.h"
 #include "game/ui/GamePopupMgr.h"
 #include "tools/playtest/Command.h"
 #include "tools/playtest/bots/ParallelRuns.h"
@@ -79,8 +80,8 @@ private:
         if (start == Start::MidCampaign) storeClears(game_, 37);
         if (start == Start::Rich) {
             storeClears(game_, 120);
-            game_.store().setInt("CoinCount", 250000);
-            game_.store().setInt("JewelryCount", 900);
+            game_.store().setInt(key::kCoins, 250000);
+            game_.store().setInt(key::kJewels, 900);
         }
         game_.store().flush();
         game_.store().commit();
