@@ -46,6 +46,18 @@ GLuint upload(const Image& image) {
     return name;
 }
 
+// A software driver builds its mipmap code anew for each kind of size, with a power of two across or not and down or
+// not, and takes a tenth of a second over each. Tiny textures of the four kinds make it do so while the program starts
+// rather than in the frame that opens a popup.
+void primeMipmaps() {
+    for (const auto& [width, height] : {std::pair{8, 8}, {12, 8}, {8, 12}, {12, 12}}) {
+        const GLuint name = upload({width, height, std::vector<std::uint8_t>(kBytesPerTexel * width * height)});
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kCoarsestMipmap);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glDeleteTextures(1, &name);
+    }
+}
+
 }  // namespace
 
 // Owned by its texture, which may outlive the context.
@@ -110,6 +122,7 @@ private:
 GlTextures::GlTextures() : supportsMipmaps_(supportsMipmaps()), white_({1, 1}, [] { return onePixel(255); }) {
     // Left to itself, the allocator learns to keep the memory of freed pictures, in every decoding thread.
     mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+    if (supportsMipmaps_) primeMipmaps();
 }
 
 GlTextures::~GlTextures() {
