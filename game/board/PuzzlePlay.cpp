@@ -10,7 +10,6 @@
 #include "game/board/SwapController.h"
 #include "game/board/fx/BoardEffects.h"
 #include "game/board/play/PlayParts.h"
-#include "game/board/play/StageHost.h"
 #include "game/board/rules/SpawnPicker.h"
 
 namespace shoalkin {
@@ -35,8 +34,6 @@ float fitFactor(Size visible, Size design) {
 }
 
 }  // namespace
-
-PuzzlePlay::PuzzlePlay() : PuzzlePlay(std::make_unique<StageHost>()) {}
 
 PuzzlePlay::PuzzlePlay(std::unique_ptr<PlayHost> playHost)
     : PuzzleBoard(kStageTraits, std::move(playHost)),

@@ -25,8 +25,7 @@ public:
     // The child that the blocks hang on. The screen adds it before `initPuzzle`; a board that has none makes its own.
     static constexpr int kBlockLayerTag = 100;
 
-    // Plays the game's own stages on the game's own screen.
-    PuzzlePlay();
+    // The game's own screen hands it a `StageHost`.
     explicit PuzzlePlay(std::unique_ptr<PlayHost> host);
     ~PuzzlePlay() override;
 

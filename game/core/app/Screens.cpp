@@ -1,9 +1,12 @@
 #include "game/core/app/Screens.h"
 
+#include <memory>
+
 #include "game/aquarium/Aquarium.h"
 #include "game/board/PuzzlePlay.h"
 #include "game/board/fx/EffectLayer.h"
 #include "game/board/specials/BackGroundPlay.h"
+#include "game/board/stage/StageHost.h"
 #include "game/core/app/GameTitle.h"
 #include "game/core/services/GameRoot.h"
 #include "game/core/services/RunState.h"
@@ -46,7 +49,7 @@ void Screens::showTitle() {
 }
 
 void Screens::showBoard() {
-    const auto board = make<PuzzlePlay>();
+    const auto board = make<PuzzlePlay>(std::make_unique<StageHost>());
     runState().setPuzzlePlay(board.get());
     board->addChild(blockBatchNode_, kBlockBatchZ, kBlockBatchTag);
     board->addChild(effectBatchNode_, kEffectBatchZ, kEffectBatchTag);

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "game/board/play/StageHost.h"
+#include "game/board/stage/StageHost.h"
 #include "game/puzzle_screen/hud/HudFlights.h"
 
 namespace shoalkin {

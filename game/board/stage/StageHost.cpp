@@ -1,4 +1,4 @@
-#include "game/board/play/StageHost.h"
+#include "game/board/stage/StageHost.h"
 
 #include <algorithm>
 
