@@ -25,6 +25,30 @@ function(shoalkin_folder_sources result)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
+# shoalkin_check_includes(<name> FOR <target> ALLOWED <folder>... [THIRD_PARTY])
+#
+# Makes `target` wait for a check that the sources of the current folder include only the standard library, the
+# headers of the folders ALLOWED (named from the top, as in engine/backends/gl) and, with THIRD_PARTY, other
+# libraries' headers in angle brackets. A wrong include fails the build.
+function(shoalkin_check_includes name)
+    cmake_parse_arguments(PARSE_ARGV 1 check "THIRD_PARTY" "FOR" "ALLOWED")
+    shoalkin_folder_sources(sources)
+    string(REPLACE ";" "," allowed "${check_ALLOWED}")
+    string(REPLACE ";" "," files "${sources}")
+    set(checker "${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake")
+    cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY "${PROJECT_SOURCE_DIR}" OUTPUT_VARIABLE folder)
+    add_custom_command(
+        OUTPUT includes.checked
+        COMMAND "${CMAKE_COMMAND}" "-DROOT=${PROJECT_SOURCE_DIR}" "-DALLOWED=${allowed}" "-DFILES=${files}"
+                "-DTHIRD_PARTY=${check_THIRD_PARTY}" -P "${checker}"
+        COMMAND "${CMAKE_COMMAND}" -E touch includes.checked
+        DEPENDS ${sources} "${checker}"
+        COMMENT "Checking the includes of ${folder}"
+        VERBATIM)
+    add_custom_target(${name}_includes DEPENDS includes.checked)
+    add_dependencies(${check_FOR} ${name}_includes)
+endfunction()
+
 # shoalkin_module(<folder> [USES <folder>...])
 #
 # Makes the current folder a part of libshoalkin.so. Folders are named from game/, as in core/data.
@@ -32,22 +56,12 @@ endfunction()
 # it USES; any other include fails the build.
 function(shoalkin_module folder)
     cmake_parse_arguments(PARSE_ARGV 1 module "" "" USES)
-    shoalkin_folder_sources(sources)
     string(REPLACE "/" "_" target "game_${folder}")
-    string(REPLACE ";" "," allowed "${folder};${module_USES}")
-    string(REPLACE ";" "," files "${sources}")
+    set(allowed ${folder} ${module_USES})
+    list(TRANSFORM allowed PREPEND "game/")
+    shoalkin_check_includes(${target} FOR shoalkin_game ALLOWED ${allowed} game engine)
 
-    set(checker "${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake")
-    add_custom_command(
-        OUTPUT includes.checked
-        COMMAND "${CMAKE_COMMAND}" "-DROOT=${PROJECT_SOURCE_DIR}" "-DALLOWED=${allowed}" "-DFILES=${files}" -P "${checker}"
-        COMMAND "${CMAKE_COMMAND}" -E touch includes.checked
-        DEPENDS ${sources} "${checker}"
-        COMMENT "Checking the includes of game/${folder}"
-        VERBATIM)
-    add_custom_target(${target}_includes DEPENDS includes.checked)
-    add_dependencies(shoalkin_game ${target}_includes)
-
+    shoalkin_folder_sources(sources)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     if(sources)
         add_library(${target} OBJECT ${sources})
