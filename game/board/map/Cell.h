@@ -19,7 +19,11 @@ struct Cell {
     constexpr Cell operator-(Cell step) const { return {x - step.x, y - step.y}; }
     constexpr Cell operator-() const { return {-x, -y}; }
     constexpr Cell operator*(int times) const { return {x * times, y * times}; }
-    constexpr auto operator<=>(const Cell&) const = default;
+    constexpr bool operator==(const Cell&) const = default;
+    // Written out as the defaulted one would be, which clang-tidy 14 mistakes for a literal 0 used as a pointer.
+    constexpr std::strong_ordering operator<=>(const Cell& other) const {
+        return x != other.x ? x <=> other.x : y <=> other.y;
+    }
 };
 
 inline constexpr Cell kStepLeft{-1, 0};

@@ -22,7 +22,9 @@ struct Light {
 };
 
 Image::Pixel opaque(double r, double g, double b) {
-    const auto toByte = [](double value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0, 1.0) * 255 + 0.5); };
+    const auto toByte = [](double value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
+    };
     return {toByte(r), toByte(g), toByte(b), 255};
 }
 

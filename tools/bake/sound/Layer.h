@@ -1,5 +1,8 @@
 #pragma once
 
+#include <compare>
+#include <tuple>
+
 #include "tools/bake/sound/Audio.h"
 
 namespace bake::sound {
@@ -14,7 +17,12 @@ struct Note {
     double bend = 0;     // semitones of slide over the hold
     double stretch = 1;  // scales attacks, decays and glides: below 1 is damped, above 1 rings on
 
-    auto operator<=>(const Note&) const = default;
+    bool operator==(const Note&) const = default;
+    // Written out as the defaulted one would be, which clang-tidy 14 mistakes for a literal 0 used as a pointer.
+    std::partial_ordering operator<=>(const Note& other) const {
+        return std::tuple{hertz, hold, bend, stretch} <=>
+               std::tuple{other.hertz, other.hold, other.bend, other.stretch};
+    }
 };
 
 // One ingredient of an instrument: a tone or a band of noise, with its own envelope and pitch curve. Times are in

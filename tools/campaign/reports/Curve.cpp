@@ -123,7 +123,7 @@ std::string Curve::drawBands() const {
 }
 
 std::string Curve::drawAxes() const {
-    std::string text = label(kWidth / 2, kHeight - 10, "middle", "stage");
+    std::string text = label(kWidth / 2.0, kHeight - 10, "middle", "stage");
     for (int percent = 0; percent <= 100; percent += 20) {
         text += fmt::format(R"(<path class="grid" d="M{} {}H{}"/>)"
                             "\n",

@@ -16,7 +16,7 @@ constexpr int kFrameCount = 200;
 SpriteFrame haze(Size size) {
     const auto makePixels = [size] {
         Image image{static_cast<int>(size.width), static_cast<int>(size.height)};
-        image.pixels.assign(static_cast<std::size_t>(image.width * image.height * 4), 128);
+        image.pixels.assign(static_cast<std::size_t>(image.width) * image.height * 4, 128);
         return image;
     };
     return {std::make_shared<Texture>(size, makePixels), {{}, size}};
