@@ -28,7 +28,6 @@ public:
 
     const Names& names() const { return names_; }
     const Names& missing() const { return missing_; }
-    void forgetMissing() { missing_.clear(); }
 
 private:
     const std::string* resolve(std::string_view path) const;

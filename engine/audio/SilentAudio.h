@@ -18,13 +18,11 @@ public:
     void preload(std::string_view path) override { check(path); }
     SoundId play(std::string_view path, bool loop = false, float volume = 1.f) override;
     bool isPlaying(SoundId id) const override { return loops_.contains(id); }
-    void setVolume(SoundId, float) override {}
     void stop(SoundId id) override { loops_.erase(id); }
     void stopAll() override { loops_.clear(); }
-    void pauseAll() override { paused_ = true; }
-    void resumeAll() override { paused_ = false; }
+    void pauseAll() override {}
+    void resumeAll() override {}
 
-    bool isPaused() const { return paused_; }
     const std::map<SoundId, std::string>& loops() const { return loops_; }
 
 private:
@@ -33,7 +31,6 @@ private:
     Files& files_;
     std::map<SoundId, std::string> loops_;
     SoundId nextId_ = 0;
-    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -11,8 +11,6 @@ public:
     // `centre` is the part that stretches, from the picture's top-left corner; empty, it is the middle third.
     explicit NineSlice(SpriteFrame frame = {}, const Rect& centre = {}) : Sprite(std::move(frame)), centre_(centre) {}
 
-    void setCentre(const Rect& centre) { centre_ = centre; }
-
 protected:
     void draw(DrawList& list, const Affine& toWorld, Color tint) override;
 

@@ -166,20 +166,12 @@ void Node::scheduleUpdate() {
     ticks().startUpdate();
 }
 
-void Node::unscheduleUpdate() {
-    ticks().stopUpdate();
-}
-
 void Node::schedule(std::string_view name, std::function<void(float)> tick, float interval) {
     ticks().start(name, std::move(tick), interval);
 }
 
 void Node::unschedule(std::string_view name) {
     ticks().stop(name);
-}
-
-bool Node::isScheduled(std::string_view name) const {
-    return ticks_ && ticks_->contains(name);
 }
 
 void Node::visit(DrawList& list, const Affine& parentToWorld, Color inherited) {

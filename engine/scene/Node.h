@@ -140,12 +140,10 @@ public:
 
     // Has `update` called every frame, after all actions.
     void scheduleUpdate();
-    void unscheduleUpdate();
     // Calls `tick` with the time passed, every frame or every `interval` seconds, after all updates and
     // in the order of scheduling. Scheduling a name that is already ticking changes nothing.
     void schedule(std::string_view name, std::function<void(float)> tick, float interval = 0.f);
     void unschedule(std::string_view name);
-    bool isScheduled(std::string_view name) const;
     virtual void update(float /*seconds*/) {}
 
     // Draws the subtree. `inherited` is the tint that cascades from above.

@@ -16,7 +16,6 @@ public:
     // Volume runs from 0 to 1. A missing file gives `kNoSound`.
     virtual SoundId play(std::string_view path, bool loop = false, float volume = 1.f) = 0;
     virtual bool isPlaying(SoundId id) const = 0;
-    virtual void setVolume(SoundId id, float volume) = 0;
     virtual void stop(SoundId id) = 0;
     virtual void stopAll() = 0;
     virtual void pauseAll() = 0;

@@ -37,7 +37,6 @@ public:
     float offset() const { return offset_; }
     float maxOffset() const;
     void jumpToOffset(float offset);
-    void jumpToPercent(float percent) { jumpToOffset(maxOffset() * percent / 100.f); }
     void scrollToOffset(float offset, float seconds);
 
     void update(float seconds) override;

@@ -91,11 +91,6 @@ bool MixerAudio::isPlaying(SoundId id) const {
     return isStream(id) || channelOf(id) != kNoChannel;
 }
 
-void MixerAudio::setVolume(SoundId id, float volume) {
-    if (isStream(id)) Mix_VolumeMusic(mixerVolume(volume));
-    if (const int channel = channelOf(id); channel != kNoChannel) Mix_Volume(channel, mixerVolume(volume));
-}
-
 void MixerAudio::stop(SoundId id) {
     if (isStream(id)) stream_.reset();
     if (const int channel = channelOf(id); channel != kNoChannel) Mix_HaltChannel(channel);

@@ -24,7 +24,6 @@ public:
     void preload(std::string_view path) override;
     SoundId play(std::string_view path, bool loop = false, float volume = 1.f) override;
     bool isPlaying(SoundId id) const override;
-    void setVolume(SoundId id, float volume) override;
     void stop(SoundId id) override;
     void stopAll() override;
     void pauseAll() override;

@@ -29,6 +29,7 @@
 #include "game/ui/GamePopupMgr.h"
 #include "game/ui/GameUIMgr.h"
 #include "game/ui/RewardFlights.h"
+#include "game/ui/popup/DismissalEffects.h"
 
 namespace shoalkin {
 namespace {
@@ -217,13 +218,7 @@ bool GameBase::isTutoBlock() const {
 }
 
 bool GameBase::isTutoGuide() const {
-    if (!getPuzzlePlay()) return false;
-    const int stage = getPuzzlePlay()->getMapIndex();
-    return std::ranges::any_of(
-        std::initializer_list<Feature>{Feature::Gauge, Feature::Item1, Feature::Item2, Feature::Item3},
-        [stage](Feature feature) {
-            return stage >= gameData().unlockLevel(feature) && !userData().isLessonDone(feature);
-        });
+    return getPuzzlePlay() && lessonDueOn(getPuzzlePlay()->getMapIndex());
 }
 
 void GameBase::StartItem_Maker() {
