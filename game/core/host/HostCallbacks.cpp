@@ -53,7 +53,8 @@ void MyJniHelper_fnAchievementCheckJNI(const char* achievements) {
 
 void MyJniHelper_fnSaveGameResultJNI(bool saved) {
     RunState& run = runState();
-    // The player did not ask for the upload that start-up makes, and is not told of it.
+    // An answer that comes while start-up is still merging is to an upload that the player did not ask for, and is
+    // not told. The first copy made for an empty cloud is told, since the merge has ended by then.
     if (run.getCloudDataKind() != eCLOUD_DATA_KIND_DONE) return run.setCloudDataKind(eCLOUD_DATA_KIND_DONE);
     run.setCloudSaveResult(saved ? RunState::kCloudSaveSucceeded : RunState::kCloudSaveFailed);
     run.setCloudResultShowDelayTime(RunState::kCloudAnswerFrames);
