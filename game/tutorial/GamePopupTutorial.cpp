@@ -50,6 +50,10 @@ void GamePopupTutorial::MakePuzzle_tutorial() {
     PuzzleTuto = place(*PopupInBG, make<PuzzlePlaytuto>(), {0.28f * PopupInBG->width() - 3.f, PopupInBG->height() / 2});
     PuzzleTuto->initPuzzle();
     PuzzleTuto->setScale(kBoardScale);
+    // The board keeps all of its show within its frame; the hand alone may reach past it.
+    Node& pointer = *place(*PopupInBG, make<Node>(), PuzzleTuto->position());
+    pointer.setScale(kBoardScale);
+    PuzzleTuto->showHandOn(pointer);
 
     logInfo("$$$ MakePuzzle_tutorial index %d", StageIndex);
     PuzzleTuto->Start_SelectStage(StageIndex);

@@ -23,7 +23,8 @@ void DemoHand::press(Cell cell) {
 
 Sprite& DemoHand::appearAt(Cell cell) {
     if (!HandSprite) {
-        HandSprite = addSprite(board_, SpriteFrame::fromFile("play/tutorial_icon_hand.png"), {}, kHandZ);
+        HandSprite =
+            addSprite(layer_ ? *layer_ : board_, SpriteFrame::fromFile("play/tutorial_icon_hand.png"), {}, kHandZ);
         HandSprite->setOpacity(0);
     }
     HandSprite->setVisible(true);

@@ -9,6 +9,8 @@ class DemoHand : public DemoPart {
 public:
     using DemoPart::DemoPart;
 
+    // The hand's node, in place of the board; it shares the board's coordinates.
+    void showOn(Node& layer) { layer_ = &layer; }
     void drag(Cell from, Cell to);
     void press(Cell cell);
 
@@ -17,6 +19,7 @@ private:
     // Where the hand stands when its fingertip is on the cell.
     Vec2 placeFor(Cell cell) const;
 
+    Node* layer_ = nullptr;
     Ref<Sprite> HandSprite;
 };
 

@@ -1,6 +1,7 @@
 #include "game/tutorial/demo_board/PuzzlePlaytuto.h"
 
 #include "engine/assets/TextureCache.h"
+#include "engine/render/DrawList.h"
 #include "game/board/BoardBuilder.h"
 #include "game/board/FallController.h"
 #include "game/board/SwapController.h"
@@ -24,6 +25,8 @@ namespace shoalkin {
 namespace {
 
 constexpr int kFewMoves = 5;
+// How far the frame's outermost band reaches past a cell, on a cell 75 high.
+constexpr float kFrameReach = 10.5f;
 
 }  // namespace
 
@@ -71,8 +74,34 @@ void PuzzlePlaytuto::Remake_Game() {
     ClearMap();
     state().resetForStage();
     context().builder.buildArea(Entrance::PopIn);
+    framePicture();
     setIsCanBreakMagicHat(true);
     setbIsPlayGame(true);
+}
+
+// The frame's tiles are stretched across like the cells, so the band is as well.
+void PuzzlePlaytuto::framePicture() {
+    std::optional<Rect> centres;
+    for (Cell cell : kAllCells) {
+        if (!state().onBoard(cell)) continue;
+        const Vec2 at = state().CellPos[cell];
+        centres = centres ? centres->including(at) : Rect{at, {}};
+    }
+    if (!centres) return;
+    const Vec2 pitch = kDemoTraits.layout.cellPitch;
+    const Vec2 reach = pitch / 2 + Vec2{kFrameReach * pitch.x / pitch.y, kFrameReach};
+    picture_ = Rect{centres->origin - reach, centres->size + Size{2 * reach.x, 2 * reach.y}};
+}
+
+void PuzzlePlaytuto::drawWithChildren(DrawList& list, const Affine& toWorld, Color tint) {
+    if (!picture_) return PuzzleBoard::drawWithChildren(list, toWorld, tint);
+    list.pushScissor(toWorld.bounds(*picture_));
+    PuzzleBoard::drawWithChildren(list, toWorld, tint);
+    list.popClip();
+}
+
+void PuzzlePlaytuto::showHandOn(Node& layer) {
+    parts_->hand.showOn(layer);
 }
 
 void PuzzlePlaytuto::ClearMap() {

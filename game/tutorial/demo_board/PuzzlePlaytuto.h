@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "game/board/PuzzleBoard.h"
 
@@ -28,6 +29,13 @@ public:
     void ClearMap() override;
     // Calls off all that the run has scheduled, the script's own steps included.
     void dropPendingSteps();
+
+    // Nothing of the demonstration is seen past the outer edge of its frame: this rectangle, in board
+    // space, taken from the last run's cells. None before a run with cells has been built.
+    std::optional<Rect> picture() const { return picture_; }
+    // The hand goes there, so that the frame does not cut it off. The node must stand where the board
+    // does, at the same scale, and be given before the first hand is shown.
+    void showHandOn(Node& layer);
 
     // The script's moves. They are trusted to name neighbouring cells of the board.
     void Tutorial_MoveBlock(int x1, int y1, int x2, int y2);
@@ -63,12 +71,17 @@ public:
     void endOfTurn() override;
     bool is_EndGame_Check() const override;
 
+protected:
+    void drawWithChildren(DrawList& list, const Affine& toWorld, Color tint) override;
+
 private:
     struct Parts;
 
     void awaitNextMove();
+    void framePicture();
 
     std::unique_ptr<Parts> parts_;
+    std::optional<Rect> picture_;
 };
 
 }  // namespace shoalkin

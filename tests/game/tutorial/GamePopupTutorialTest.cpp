@@ -1,3 +1,5 @@
+#include "engine/core/View.h"
+#include "engine/render/DrawList.h"
 #include "game/board/PuzzlePlay.h"
 #include "game/board/fx/EffectLayer.h"
 #include "game/core/data/GameData.h"
@@ -52,6 +54,23 @@ protected:
         EXPECT_TRUE(condition()) << "after " << seconds << " s";
     }
 
+    // Each part of what the board draws, cut down to where it can be seen.
+    static std::vector<Rect> seenOfTheBoard() {
+        DrawList list;
+        list.begin(view().visibleRect(), 1.f);
+        demo().visit(list, demo().parent()->toWorldTransform(), kWhite);
+        list.finish();
+        std::vector<Rect> seen;
+        for (const DrawList::Batch& batch : list.batches()) {
+            Rect drawn{list.vertices()[batch.first].position, {}};
+            for (std::uint32_t vertex = batch.first; vertex < batch.first + batch.count; ++vertex)
+                drawn = drawn.including(list.vertices()[vertex].position);
+            const bool clipped = batch.clip != DrawList::kNone;
+            seen.push_back(drawn.intersection(clipped ? list.clips()[batch.clip].scissor : list.visibleRect()));
+        }
+        return seen;
+    }
+
 private:
     int now_ = 0;
 };
@@ -99,6 +118,31 @@ TEST_F(GamePopupTutorialTest, AFishFliesToAnotherCellWhileTheBlocksFall) {
     EXPECT_FALSE((demo().state().TargetReserved[{4, 3}]));
     expectFrom(6.05, std::not_fn(flying));
     expectFrom(9.5, std::not_fn(isCleared));
+}
+
+TEST_F(GamePopupTutorialTest, TheBlastsOfTwoSpecialsAreSeenOnlyWithinTheFrameAndTheWholeFrameIsSeen) {
+    openOn(6);
+    advanceTo(1.3);
+    ASSERT_TRUE(demo().picture());
+    const Rect frame = demo().toWorldTransform().bounds(*demo().picture());
+    Rect atRest = seenOfTheBoard().front();
+    for (const Rect& part : seenOfTheBoard())
+        atRest = atRest.including(part.origin).including({part.maxX(), part.maxY()});
+    EXPECT_NEAR(atRest.minX(), frame.minX(), 1.f);
+    EXPECT_NEAR(atRest.maxX(), frame.maxX(), 1.f);
+    EXPECT_NEAR(atRest.minY(), frame.minY(), 1.f);
+    EXPECT_NEAR(atRest.maxY(), frame.maxY(), 1.f);
+
+    for (double moment = 2.5; moment < 6.; moment += 0.25) {
+        advanceTo(moment);
+        for (const Rect& part : seenOfTheBoard()) {
+            if (part.size.width <= 0.f || part.size.height <= 0.f) continue;
+            EXPECT_GE(part.minX(), frame.minX() - 0.01f) << moment << " s";
+            EXPECT_LE(part.maxX(), frame.maxX() + 0.01f) << moment << " s";
+            EXPECT_GE(part.minY(), frame.minY() - 0.01f) << moment << " s";
+            EXPECT_LE(part.maxY(), frame.maxY() + 0.01f) << moment << " s";
+        }
+    }
 }
 
 TEST_F(GamePopupTutorialTest, OkAndTheBackKeyStartTheStageAndATouchOutsideDoesNot) {
@@ -257,7 +301,7 @@ TEST_F(GamePopupTutorialTest, EveryDemonstrationShowsItsElementInEveryRunAndTouc
         }
         demo().dropPendingSteps();
         wait(5);
-        EXPECT_EQ(demo().children().size(), 2u) << "only the hand and the timeline's clock stay";
+        EXPECT_EQ(demo().children().size(), 1u) << "only the timeline's clock stays";
         EXPECT_EQ(storedValues(), stored);
         EXPECT_EQ(spritesOf(level().state()), levelSprites);
         EXPECT_EQ(level().getScore(), 0);
