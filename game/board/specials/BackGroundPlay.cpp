@@ -5,6 +5,7 @@
 #include "game/board/fx/BlockSprites.h"
 #include "game/board/fx/GiftBox.h"
 #include "game/board/specials/StartItems.h"
+#include "game/core/data/ExchangeSort.h"
 
 namespace shoalkin {
 namespace {
@@ -23,16 +24,6 @@ MakeCode drawLineDirection() {
     return rng().between(1, 2) == 1 ? MakeCode::ColumnLine : MakeCode::RowLine;
 }
 
-// Orders the cells from left to right by exchanges, which need not keep the order of cells in one
-// column. The board reads the list in this order too, so its landings must meet the same cells.
-void sortByColumn(std::vector<Cell>& cells) {
-    for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
-        for (std::size_t j = i + 1; j < cells.size(); ++j) {
-            if (cells[j].x < cells[i].x) std::swap(cells[i], cells[j]);
-        }
-    }
-}
-
 }  // namespace
 
 void BackGroundPlay::Actor_For_StartItemUse(PlayContext& board, std::vector<Cell>& cells) {
@@ -42,7 +33,9 @@ void BackGroundPlay::Actor_For_StartItemUse(PlayContext& board, std::vector<Cell
     targets_.clear();
     withBoard_ = board.shared.timeline.guard([&board](const BoardStep& step) { step(board); });
 
-    sortByColumn(cells);
+    // From left to right, by exchanges, which need not keep the order of cells in one column. The board reads the
+    // list in this order too, so its landings must meet the same cells.
+    exchangeSort(cells, [](Cell cell, Cell other) { return cell.x < other.x; });
     for (Cell cell : cells) targets_.push_back(toLocal(board.shared.board.conver_for_BlockPos(cell)));
 
     const StartItemChoice& choice = board.startItems.choice();

@@ -8,6 +8,7 @@
 #include "game/board/fx/BlastEffects.h"
 #include "game/board/specials/NeighbourHits.h"
 #include "game/board/specials/SpecialFiring.h"
+#include "game/core/data/ExchangeSort.h"
 
 namespace shoalkin {
 namespace {
@@ -52,11 +53,7 @@ void ColourClear::sortAround(std::vector<Cell>& cells, Vec2 origin) const {
         const Vec2 inward = origin - state_[cell].BlockSprite->position();
         return std::atan2(inward.y, inward.x);
     };
-    for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
-        for (std::size_t j = i + 1; j < cells.size(); ++j) {
-            if (angle(cells[i]) < angle(cells[j])) std::swap(cells[i], cells[j]);
-        }
-    }
+    exchangeSort(cells, [&](Cell cell, Cell other) { return angle(cell) > angle(other); });
 }
 
 // Whoever fired the rainbow counts on it to restart the fall, or the turn would never end.

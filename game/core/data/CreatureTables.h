@@ -29,8 +29,8 @@ inline std::vector<eFISH_ANIMATION> readAnimations(const CsvRow& row) {
 // The creature list: the open creatures by sort index, then the locked ones likewise. Positions count from 1.
 template <class Creature>
 Creature* listedAt(int position, std::vector<Creature*> open, std::vector<Creature*> locked) {
-    exchangeSort(open, &Creature::sortIndex);
-    exchangeSort(locked, &Creature::sortIndex);
+    sortRowsBy(open, &Creature::sortIndex);
+    sortRowsBy(locked, &Creature::sortIndex);
     open.insert(open.end(), locked.begin(), locked.end());
     return position >= 1 && position <= std::ssize(open) ? open[static_cast<std::size_t>(position - 1)] : nullptr;
 }

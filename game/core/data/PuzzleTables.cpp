@@ -94,7 +94,7 @@ int PuzzleTables::levelFor(int experience) {
     std::vector<tagLEVELINFO*> bands = allRows(levels_.rows());
     if (experience <= 0 || bands.empty()) return kFirstLevel;
 
-    exchangeSort(bands, &tagLEVELINFO::level);
+    sortRowsBy(bands, &tagLEVELINFO::level);
     for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
         if (bands[i]->exp <= experience && experience < bands[i + 1]->exp) return bands[i]->level;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/data/CCSVReader.h"
+#include "game/core/data/ExchangeSort.h"
 
 namespace shoalkin {
 
@@ -65,14 +66,10 @@ auto allRows(Rows& rows) {
     return selectRows(rows, [](const auto&) { return true; });
 }
 
-// Sorts by ascending key. It is not stable, and the order in which it leaves equal keys shows in the creature list.
+// Sorts by ascending key. The order in which it leaves equal keys shows in the creature list.
 template <class Row, class Key>
-void exchangeSort(std::vector<Row*>& rows, Key key) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        for (std::size_t j = i + 1; j < rows.size(); ++j) {
-            if (rows[i]->*key > rows[j]->*key) std::swap(rows[i], rows[j]);
-        }
-    }
+void sortRowsBy(std::vector<Row*>& rows, Key key) {
+    exchangeSort(rows, [key](const Row* row, const Row* other) { return row->*key < other->*key; });
 }
 
 }  // namespace shoalkin
