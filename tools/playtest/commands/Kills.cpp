@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "game/core/services/RunState.h"
 #include "tools/playtest/Command.h"
 #include "tools/playtest/bots/ParallelRuns.h"
 #include "tools/playtest/scenario/Scenario.h"
@@ -67,11 +66,8 @@ KillReport killAt(const std::string& path, const ScenarioOptions& options, const
                     kept.differenceFrom(rehearsal.whole.back()));
     }
     game.launch();
-    const auto reopened = [] {
-        const shoalkin::eGAME_STATE state = shoalkin::runState().geteGameState();
-        return state == shoalkin::eGAME_STATE_AQUARIUM || state == shoalkin::eGAME_STATE_PUZZLE;
-    };
-    if (!game.waitUntil(reopened, kReopenSeconds)) return fail("the game did not reach the aquarium again");
+    if (!game.waitUntil([&] { return game.isOnAScreen(); }, kReopenSeconds))
+        return fail("the game did not reach the aquarium again");
     report.sound = true;
     return report;
 }

@@ -193,11 +193,7 @@ private:
         wait(1);
     }
 
-    bool isPlayable() const {
-        const eGAME_STATE state = runState().geteGameState();
-        const bool onAScreen = state == eGAME_STATE_AQUARIUM || state == eGAME_STATE_PUZZLE;
-        return onAScreen && popups().fnGetTopPopupKind() == ePOPUP_NUMBER_NONE;
-    }
+    bool isPlayable() const { return game_.isOnAScreen() && popups().fnGetTopPopupKind() == ePOPUP_NUMBER_NONE; }
 
     void check() {
         if (!game_.isLaunched()) return;

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Layer.h"
 #include "game/core/app/Application.h"
+#include "game/core/services/RunState.h"
 #include "tools/playtest/driver/OptionalAssets.h"
 #include "tools/playtest/driver/TreeDump.h"
 
@@ -94,6 +95,11 @@ Application& Session::application() const {
 Node& Session::scene() const {
     if (!isRunning() || !Engine::current().scene()) throw Failure("the game has not been launched");
     return *Engine::current().scene();
+}
+
+bool Session::isOnAScreen() const {
+    const shoalkin::eGAME_STATE state = shoalkin::runState().geteGameState();
+    return isLaunched() && (state == shoalkin::eGAME_STATE_AQUARIUM || state == shoalkin::eGAME_STATE_PUZZLE);
 }
 
 shoalkin::StandInHost& Session::standIn() {

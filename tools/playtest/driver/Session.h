@@ -44,6 +44,8 @@ public:
 
     // Whether the whole game is running, and not just the engine.
     bool isLaunched() const { return application_ != nullptr; }
+    // On the aquarium or the board, whatever popup may be open over it.
+    bool isOnAScreen() const;
     engine::Node& scene() const;
     // The host that answers the game, to script. It and its saved game last from one run to the next. An empty
     // start has no host until this is called.
