@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/core/Geometry.h"
 
 namespace engine {
@@ -9,6 +12,10 @@ namespace engine {
 class View {
 public:
     explicit View(Size frameSize) : frameSize_(frameSize), designSize_(frameSize) {}
+
+    // The view's own name, which the game gives it. The window keeps the program's title.
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
 
     Size frameSize() const { return frameSize_; }
     void setFrameSize(Size pixels) { frameSize_ = pixels; }
@@ -24,6 +31,7 @@ public:
     Vec2 toDesign(Vec2 pixel) const;
 
 private:
+    std::string name_;
     Size frameSize_;
     Size designSize_;
 };

@@ -13,7 +13,6 @@ public:
     // A code such as "en" or "ko".
     virtual std::string language() const = 0;
     virtual std::string appVersion() const = 0;
-    virtual void setWindowTitle(std::string_view title) = 0;
     virtual void showMessageBox(std::string_view message, std::string_view title) = 0;
     virtual bool openUrl(std::string_view url) = 0;
 };

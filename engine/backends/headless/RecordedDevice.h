@@ -16,7 +16,6 @@ public:
 
     std::string language() const override { return languageCode; }
     std::string appVersion() const override { return version; }
-    void setWindowTitle(std::string_view title) override { windowTitle = title; }
 
     void showMessageBox(std::string_view message, std::string_view title) override {
         messageBoxes.push_back({std::string(message), std::string(title)});
@@ -29,7 +28,6 @@ public:
 
     std::string languageCode = "en";
     std::string version = "1.0.0";
-    std::string windowTitle;
     std::vector<MessageBox> messageBoxes;
     std::vector<std::string> openedUrls;
 };

@@ -22,10 +22,6 @@ SdlDevice::SdlDevice(SDL_Window* window, std::string language, std::string versi
       language_(language.empty() ? preferredLanguage() : std::move(language)),
       version_(std::move(version)) {}
 
-void SdlDevice::setWindowTitle(std::string_view title) {
-    SDL_SetWindowTitle(window_, std::string(title).c_str());
-}
-
 void SdlDevice::showMessageBox(std::string_view message, std::string_view title) {
     const std::string text(message), caption(title);
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), window_) != 0) {

@@ -1,4 +1,4 @@
-// The desktop as the game sees it: its language, the window's title, message boxes and the web browser.
+// The desktop as the game sees it: its language, message boxes and the web browser.
 #pragma once
 
 #include "engine/services/Device.h"
@@ -14,7 +14,6 @@ public:
 
     std::string language() const override { return language_; }
     std::string appVersion() const override { return version_; }
-    void setWindowTitle(std::string_view title) override;
     void showMessageBox(std::string_view message, std::string_view title) override;
     bool openUrl(std::string_view url) override;
 

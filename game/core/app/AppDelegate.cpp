@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/View.h"
-#include "engine/services/Device.h"
 #include "engine/services/WallClock.h"
 #include "game/core/app/MainScene.h"
 #include "game/core/app/Wiring.h"
@@ -27,7 +26,7 @@ constexpr std::int64_t kSecondsBetweenAds = 120;
 }  // namespace
 
 bool AppDelegate::applicationDidFinishLaunching() {
-    device().setWindowTitle(kViewName);
+    view().setName(kViewName);
     view().setDesignSize(kDesignSize);
     wireGame();
     Engine::current().runScene(MainScene::createScene());
