@@ -19,8 +19,6 @@ namespace {
 constexpr float kStepSeconds = 3.f;
 constexpr float kBalloonGlobalZ = 1.f;
 constexpr float kArrowAfterBalloon = 0.5f;
-constexpr int kUnlockTag = 1;
-constexpr int kArrowEntranceTag = -540457444;
 
 bool isSkipQuestionOnTop() {
     return popups().fnPopupCompareCheck(ePOPUP_NUMBER_TUTORIAL_SKIP);
@@ -75,7 +73,7 @@ void GameTutorialMgr::clearStep() {
     removeAndReset(arrow_);
     if (balloon_) balloon_->close();
     if (catcher_) catcher_->setVisible(false);
-    stopActions(kUnlockTag);
+    stopActions(kStepActionTag);
     actionLock_ = false;
     stepTimer_ = 0.f;
 }
@@ -125,10 +123,10 @@ void GameTutorialMgr::speak(int textId, float flightSeconds) {
     if (arrow_) {
         readyAt = opensAt + kArrowAfterBalloon;
         arrow_->setVisible(false);
-        arrow_->run(sequence(delay(readyAt), show()), kArrowEntranceTag);
+        arrow_->run(sequence(delay(readyAt), show()), kStepActionTag);
     }
     actionLock_ = true;
-    run(after(readyAt, [this] { fnTutorialActionEnd(); }), kUnlockTag);
+    run(after(readyAt, [this] { fnTutorialActionEnd(); }), kStepActionTag);
 }
 
 void GameTutorialMgr::fnTutorialTick(float dt) {

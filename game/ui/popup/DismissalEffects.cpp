@@ -29,6 +29,8 @@ constexpr Lesson kLessons[] = {
 void showTutorialArrowSoon() {
     Node& layer = tutorial().layer();
     layer.stopActions(TutorialPort::kArrowAgainTag);
+    // A step still on its way shows the arrow itself, when the player may follow it.
+    if (layer.hasAction(TutorialPort::kStepActionTag)) return;
     layer.run(after(kArrowAgainDelay, [] { tutorial().Show_ArrowAgain(); }), TutorialPort::kArrowAgainTag);
 }
 

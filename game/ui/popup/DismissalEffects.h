@@ -9,7 +9,7 @@
 
 namespace shoalkin {
 
-// After the skip question: brings the tutorial's arrow back.
+// After the skip question: brings the tutorial's arrow back, unless the step under way is still to show it.
 void showTutorialArrowSoon();
 
 // After the chest's reward: opens the chest in the tank or, without a tank, flies coins from `button`.

@@ -162,6 +162,26 @@ TEST_F(FirstRunTest, GoesOnFromEveryStepWhenTheSkipIsDeclined) {
     playTutorialUntil(*this, eTUTORIAL_NUM_FINISH);
 }
 
+// The question hides the arrow. Declined, it brings the arrow back only once the step itself has shown it.
+TEST_F(FirstRunTest, ADeclinedSkipBringsTheArrowBackOnlyOnceItsStepHasShownIt) {
+    const auto stepUnderWay = [] { return tutorial().layer().hasAction(TutorialPort::kStepActionTag); };
+    launchAtStoredStep();
+    playTutorialUntil(*this, eTUTORIAL_NUM_STEP_02);
+    openSkipQuestion();
+    tapText("No");
+    wait(0.6);
+    ASSERT_TRUE(stepUnderWay());
+    EXPECT_FALSE(showsNamed("PointerArrow"));
+    ASSERT_TRUE(waitUntil([&] { return !stepUnderWay(); }));
+    EXPECT_TRUE(showsNamed("PointerArrow"));
+
+    openSkipQuestion();
+    EXPECT_FALSE(showsNamed("PointerArrow"));
+    tapText("No");
+    wait(0.6);
+    EXPECT_TRUE(showsNamed("PointerArrow"));
+}
+
 TEST_F(FirstRunTest, TheListButtonUnderTheSkipQuestionDoesNotUseUpItsStep) {
     launchAtStoredStep();
     playTutorialUntil(*this, eTUTORIAL_NUM_STEP_02);
