@@ -1,8 +1,13 @@
 #include "engine/backends/sdl/SdlDevice.h"
 
+#include <array>
+#include <cstdio>
 #include <memory>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -15,6 +20,56 @@ std::string preferredLanguage() {
     return named ? locale->language : "en";
 }
 
+// Where the processes that this one started are listed: a box on an X11 display is shown by one of them.
+char childrenListPath[64];
+
+// Ends the children with the same signal, and then this process.
+void endWithChildren(int signal) {
+    const int list = open(childrenListPath, O_RDONLY | O_CLOEXEC);
+    if (list >= 0) {
+        char digits[256];
+        const ssize_t length = read(list, digits, sizeof digits - 1);
+        close(list);
+        pid_t child = 0;
+        for (ssize_t at = 0; at <= length; ++at) {
+            if (at < length && digits[at] >= '0' && digits[at] <= '9') {
+                child = child * 10 + (digits[at] - '0');
+                continue;
+            }
+            if (child > 0) kill(child, signal);
+            child = 0;
+        }
+    }
+    raise(signal);
+}
+
+// The game ends on SIGINT and SIGTERM through its frame loop, which stands still while a message box waits for its
+// button. Meanwhile they end the program and its box at once, so that a logout is not held up. A signal that the
+// program was started to ignore stays ignored.
+class EndingSignalsEndAtOnce {
+public:
+    EndingSignalsEndAtOnce() {
+        std::snprintf(childrenListPath, sizeof childrenListPath, "/proc/self/task/%d/children", getpid());
+        struct sigaction ending {};
+        ending.sa_handler = endWithChildren;
+        ending.sa_flags = SA_RESETHAND | SA_NODEFER;
+        for (std::size_t index = 0; index < kSignals.size(); ++index) {
+            sigaction(kSignals[index], nullptr, &saved_[index]);
+            if (saved_[index].sa_handler != SIG_IGN) sigaction(kSignals[index], &ending, nullptr);
+        }
+    }
+    ~EndingSignalsEndAtOnce() {
+        for (std::size_t index = 0; index < kSignals.size(); ++index)
+            sigaction(kSignals[index], &saved_[index], nullptr);
+    }
+    EndingSignalsEndAtOnce(const EndingSignalsEndAtOnce&) = delete;
+    EndingSignalsEndAtOnce& operator=(const EndingSignalsEndAtOnce&) = delete;
+
+private:
+    static constexpr std::array kSignals{SIGINT, SIGTERM};
+    std::array<struct sigaction, kSignals.size()> saved_{};
+};
+
 }  // namespace
 
 SdlDevice::SdlDevice(SDL_Window* window, std::string language, std::string version)
@@ -24,8 +79,9 @@ SdlDevice::SdlDevice(SDL_Window* window, std::string language, std::string versi
 
 void SdlDevice::showMessageBox(std::string_view message, std::string_view title) {
     const std::string text(message), caption(title);
+    const EndingSignalsEndAtOnce endingSignals;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), window_) != 0) {
-        logError("%s: %s", caption.c_str(), text.c_str());
+        logError("%s: %s\n(this message could not be shown: %s)", caption.c_str(), text.c_str(), SDL_GetError());
     }
 }
 
