@@ -51,11 +51,13 @@ void Content::check(Problems& problems) const {
 }
 
 void Content::checkStages(Problems& problems) const {
-    const std::vector<int> itemStages = itemGuideStages(tables_);
+    const std::vector<ItemGuideStage> itemStages = itemGuideStages(tables_);
     for (const auto& [name, source] : stages_) {
         checkStage(source, name, problems);
-        if (!name.demonstration && std::ranges::count(itemStages, name.number) > 0)
-            checkItemGuideStage(source, problems);
+        if (name.demonstration) continue;
+        for (const ItemGuideStage& guided : itemStages) {
+            if (guided.stage == name.number) checkItemGuideStage(source, guided.item, problems);
+        }
     }
 }
 

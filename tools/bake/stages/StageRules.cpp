@@ -56,6 +56,37 @@ bool holds(const MapData& area, const MapLayer& layer, int first, int count = 1)
                                [&](Cell cell) { return area.BoardMask[cell] && inFamily(layer[cell], first, count); });
 }
 
+// Unless every block is fixed, the start check may shuffle the colours, though never the floor.
+bool fixesEveryBlock(const MapData& area) {
+    return !holds(area, area.BlockLayer, kRandomColour);
+}
+
+// The cells whose blocks the item clears when its guide aims it at the middle: one cell, the middle's row and column,
+// or every block of the middle's colour.
+std::vector<Cell> freeTryReach(const MapData& area, int item) {
+    const int colour = area.BlockLayer[kMiddle];
+    const auto reached = [&](Cell cell) {
+        if (item == 1) return cell == kMiddle;
+        if (item == 2) return cell.x == kMiddle.x || cell.y == kMiddle.y;
+        return cell == kMiddle || (fixesEveryBlock(area) && area.BlockLayer[cell] == colour);
+    };
+    std::vector<Cell> reach;
+    for (const Cell cell : kAllCells) {
+        if (onBoard(area, cell) && reached(cell)) reach.push_back(cell);
+    }
+    return reach;
+}
+
+// Whether clearing the cell's block counts for a target, whatever the start check deals: the ice or weeds beneath
+// it, or its colour where it stays where it is put.
+bool freeTryCounts(const MapDataLight& header, const MapData& area, Cell cell) {
+    const int floor = area.BottomLayer[cell];
+    if (inFamily(floor, kIce, 3) && header.hasTarget(eMISSION_TYPE_ICE)) return true;
+    if (inFamily(floor, kWeeds, 3) && header.hasTarget(eMISSION_TYPE_WEEDS)) return true;
+    const int colour = matchingKind(area.BlockLayer[cell]);
+    return fixesEveryBlock(area) && inFamily(colour, 1, 6) && header.hasTarget(eMISSION_TYPE_BLOCK_1 + colour - 1);
+}
+
 class StageRules {
 public:
     StageRules(const StageSource& stage, Problems& problems)
@@ -199,11 +230,15 @@ void checkStage(const StageSource& stage, StageName name, Problems& problems) {
     name.demonstration ? rules.checkDemonstration() : rules.checkPlayedStage(name.number);
 }
 
-void checkItemGuideStage(const StageSource& stage, Problems& problems) {
+void checkItemGuideStage(const StageSource& stage, int item, Problems& problems) {
     const MapData& first = stage.map.areas.at(0);
     if (stage.map.areas.size() > 1) problems.add(stage.lines.ofArea(1), "a guided stage has one area");
-    if (isUncovered(first, kMiddle) && inFamily(first.BlockLayer[kMiddle], 1, 6)) return;
-    AreaRules(stage, 0, problems).report(kMiddle, "an item's guide needs a plain block of a fixed colour here");
+    const AreaRules rules(stage, 0, problems);
+    if (!isUncovered(first, kMiddle) || !inFamily(first.BlockLayer[kMiddle], 1, 6))
+        return rules.report(kMiddle, "an item's guide needs a plain block of a fixed colour here");
+    const auto counts = [&](Cell cell) { return freeTryCounts(stage.map.header, first, cell); };
+    if (!std::ranges::any_of(freeTryReach(first, item), counts))
+        rules.report(kMiddle, "the item's free try here counts for no target");
 }
 
 }  // namespace bake

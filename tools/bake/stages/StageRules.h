@@ -7,7 +7,8 @@ namespace bake {
 
 void checkStage(const StageSource& stage, StageName name, Problems& problems);
 
-// For a stage on which an item is introduced: its guide uses the item on the middle cell.
-void checkItemGuideStage(const StageSource& stage, Problems& problems);
+// For a stage on which item 1, 2 or 3 is introduced: its guide uses the item for free on the middle cell, and
+// that try must count for a target.
+void checkItemGuideStage(const StageSource& stage, int item, Problems& problems);
 
 }  // namespace bake

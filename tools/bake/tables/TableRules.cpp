@@ -201,12 +201,13 @@ void checkTables(const std::vector<Table>& tables, const Texts& texts, const std
     }
 }
 
-std::vector<int> itemGuideStages(const std::vector<Table>& tables) {
-    std::vector<int> stages;
+std::vector<ItemGuideStage> itemGuideStages(const std::vector<Table>& tables) {
+    std::vector<ItemGuideStage> stages;
     const Table* unlocks = findTable(tables, kUnlockTable);
     if (!unlocks) return stages;
     for (const Row& row : unlocks->rows()) {
-        if (row.integer("Type") >= 1 && row.integer("Type") <= 3) stages.push_back(row.integer("Level"));
+        const int item = row.integer("Type");
+        if (item >= 1 && item <= 3) stages.push_back({item, row.integer("Level")});
     }
     return stages;
 }

@@ -91,6 +91,38 @@ TEST(StageRules, AGuidedStageHoldsTheSwapThatItsGuideShows) {
     EXPECT_THAT(firstStage("1 2 1 1 ."), HasSubstr("fixes every block"));
 }
 
+TEST(StageRules, AnItemsFreeTryOnTheMiddleCountsForATarget) {
+    const auto itemStage = [](int item, const std::string& text) {
+        Problems problems;
+        checkItemGuideStage(readStage({"a.stage", "a.stage", kHeader + text}), item, problems);
+        return problems.lines().empty() ? std::string() : problems.lines().front();
+    };
+    // Three rows across the middle of the board, the first on row 5.
+    const auto middle = [](const std::string& layer, const std::string& rows) { return grid(layer, rows, {3, 5}); };
+    const std::string fixed = middle("blocks", "1 2 1 / 2 1 2 / 2 1 2");
+    const std::string partly = middle("blocks", ". . . / . 1 . / . . .");
+    const std::string iceInTheMiddle = middle("bottom", ". . . / . i3 . / . . .");
+    const std::string iceBeside = middle("bottom", ". . . / . . i1 / . . .");
+    const std::pair<int, std::string> served[] = {
+        {3, "target colour1 9\n" + fixed},        {1, "target colour1 9\n" + fixed},
+        {2, "target colour2 9\n" + fixed},        {1, "target ice\n" + partly + iceInTheMiddle},
+        {2, "target ice\n" + partly + iceBeside},
+    };
+    for (const auto& [item, stage] : served) EXPECT_EQ(itemStage(item, stage), "") << item << "\n" << stage;
+    const std::pair<int, std::string> wasted[] = {
+        // The start check would shuffle the fixed colour away from the middle.
+        {3, "target colour1 9\n" + partly},
+        {3, "target colour2 9\n" + fixed},
+        {1, "target ice\n" + partly + iceBeside},
+        {3, "target ice\n" + fixed + iceBeside},
+    };
+    for (const auto& [item, stage] : wasted)
+        EXPECT_THAT(itemStage(item, stage), HasSubstr("at 4,4: the item's free try here counts for no target"))
+            << item << "\n"
+            << stage;
+    EXPECT_THAT(itemStage(1, kScore + middle("blocks", ". . . / . . . / . . .")), HasSubstr("a fixed colour here"));
+}
+
 TEST(StageRules, ADemonstrationIsFixedFitsItsPanelAndNeverEnds) {
     const auto demonstration = [](const std::string& target, const std::string& rows) {
         return complaints("colours 1\n" + target + grid("blocks", rows, {3, 5}), {.number = 1, .demonstration = true});
