@@ -52,7 +52,7 @@ public:
     // The guide character, while there is one.
     virtual Node* getTutoFish() const = 0;
 
-    // Of the actions that a step runs on that layer and on its arrow until the arrow has appeared.
+    // Of the actions that a step runs on that layer and on its arrow until it is ready for the player.
     static constexpr int kStepActionTag = -540457444;
     // Of the action on that layer that brings the arrow back after the skip question. A new step drops it.
     static constexpr int kArrowAgainTag = 12345555;

@@ -61,8 +61,8 @@ bool fixesEveryBlock(const MapData& area) {
     return !holds(area, area.BlockLayer, kRandomColour);
 }
 
-// The cells whose blocks the item clears when its guide aims it at the middle: one cell, the middle's row and column,
-// or every block of the middle's colour.
+// The cells whose blocks the item surely clears when its guide aims it at the middle: one cell, the middle's row and
+// column, or every block of the middle's colour, which can be known only where no block is dealt at random.
 std::vector<Cell> freeTryReach(const MapData& area, int item) {
     const int colour = area.BlockLayer[kMiddle];
     const auto reached = [&](Cell cell) {
