@@ -3,15 +3,17 @@
 #include <algorithm>
 
 #include "engine/assets/Coverage.h"
+#include "engine/assets/Mipmaps.h"
 #include "engine/assets/Png.h"
 #include "engine/services/Files.h"
 
 namespace engine {
 namespace {
 
-DecodedPicture withCoverage(Image image) {
+DecodedPicture withCoverage(Image image, int mipmaps = 0) {
     std::vector<Rect> coverage = findCoverage(image);
-    return {std::move(image), std::move(coverage)};
+    std::vector<Image> levels = makeMipmaps(image, mipmaps);
+    return {std::move(image), std::move(levels), std::move(coverage)};
 }
 
 }  // namespace
@@ -20,8 +22,10 @@ bool AheadDecoder::Job::isReady() const {
     return picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-void AheadDecoder::start(const std::shared_ptr<Texture>& texture, const std::string& path) {
-    auto decode = [bytes = files().read(path).value_or("")] { return withCoverage(png::decode(bytes)); };
+void AheadDecoder::start(const std::shared_ptr<Texture>& texture, const std::string& path, int mipmaps) {
+    auto decode = [bytes = files().read(path).value_or(""), mipmaps] {
+        return withCoverage(png::decode(bytes), mipmaps);
+    };
     jobs_.push_back({texture, std::async(std::launch::async, std::move(decode))});
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -19,19 +20,23 @@ struct Image {
 };
 
 // A picture whose size is known at once and whose pixels are made only when something asks for them.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // What a backend keeps for a texture that it has drawn.
     struct Upload {
         virtual ~Upload() = default;
     };
 
-    Texture(Size size, std::function<Image()> makePixels) : size_(size), makePixels_(std::move(makePixels)) {}
+    Texture(Size size, std::function<Image()> makePixels, std::string file = {})
+        : size_(size), makePixels_(std::move(makePixels)), file_(std::move(file)) {}
 
     // In design units; the image may hold more than one pixel for each.
     Size size() const { return size_; }
     // Made anew on each call. Empty when the picture cannot be read.
     Image makePixels() const { return makePixels_(); }
+    // The picture file that the pixels are decoded from, which a backend may read and decode on another thread; empty
+    // for pixels made otherwise.
+    const std::string& file() const { return file_; }
 
     std::unique_ptr<Upload>& upload() { return upload_; }
 
@@ -43,6 +48,7 @@ public:
 private:
     Size size_;
     std::function<Image()> makePixels_;
+    std::string file_;
     std::unique_ptr<Upload> upload_;
     std::vector<Rect> coverage_;
 };

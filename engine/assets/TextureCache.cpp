@@ -18,7 +18,8 @@ std::shared_ptr<Texture> open(const std::string& path) {
     const auto header = files().readStart(path, png::kHeaderLength);
     if (!header) return nullptr;
     if (const auto size = png::sizeOf(*header)) {
-        return std::make_shared<Texture>(*size, [path] { return decodeFile(path); });
+        const auto decode = [path] { return decodeFile(path); };
+        return std::make_shared<Texture>(*size, decode, path);
     }
     logError("malformed picture %s", path.c_str());
     return nullptr;

@@ -73,7 +73,6 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::draw(const DrawList& list, const Rect& viewport) {
-    textures_.beginFrame();
     uploadVertices(list);
     setBox(glViewport, viewport);
     plain_.use(list.visibleRect());

@@ -1,7 +1,6 @@
 #include "engine/backends/gl/GlTextures.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string_view>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include <GLES2/gl2ext.h>
 #include <malloc.h>
 
+#include "engine/assets/Mipmaps.h"
 #include "engine/assets/TextureCache.h"
 
 namespace engine {
@@ -18,11 +18,8 @@ constexpr std::size_t kBytesPerTexel = 4;
 constexpr std::size_t kBudgetBytes = std::size_t{120} << 20;
 constexpr int kSmallestMappedBlock = 1 << 20;
 constexpr std::uint64_t kIdleFramesBeforeEviction = 300;
-// A large sheet's mipmaps take a software driver ten milliseconds or more, so a popup full of them is spread over
-// a few frames, which draw them without mipmaps meanwhile.
-constexpr auto kMipmapTimePerFrame = std::chrono::milliseconds(4);
 // Coarser levels would mix a sheet's frames with their neighbours.
-constexpr GLint kCoarsestMipmap = 2;
+constexpr int kCoarsestMipmap = 2;
 
 // Mipmaps of any size, and a limit on their number, came with version 3. Drivers give it when they can.
 bool supportsMipmaps() {
@@ -34,28 +31,40 @@ Image onePixel(std::uint8_t level) {
     return {1, 1, {level, level, level, level}};
 }
 
-GLuint upload(const Image& image) {
+float texelsOf(const Image& image) {
+    return static_cast<float>(image.pixels.size()) / kBytesPerTexel;
+}
+
+std::size_t bytesOf(const DecodedPicture& picture) {
+    std::size_t bytes = picture.image.pixels.size();
+    for (const Image& level : picture.mipmaps) bytes += level.pixels.size();
+    return bytes;
+}
+
+void sendLevel(GLint level, const Image& image) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+}
+
+// The levels go up with the picture, made beforehand, so that the driver never makes its own. A mipmapping filter
+// while they go up has the driver keep room for them from the start rather than move the picture when they come.
+GLuint upload(const DecodedPicture& picture) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-    return name;
-}
-
-// A software driver builds its mipmap code anew for each kind of size, with a power of two across or not and down or
-// not, and takes a tenth of a second over each. Tiny textures of the four kinds make it do so while the program starts
-// rather than in the frame that opens a popup.
-void primeMipmaps() {
-    for (const auto& [width, height] : {std::pair{8, 8}, {12, 8}, {8, 12}, {12, 12}}) {
-        const GLuint name = upload({width, height, std::vector<std::uint8_t>(kBytesPerTexel * width * height)});
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kCoarsestMipmap);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glDeleteTextures(1, &name);
+    const bool mipmapped = !picture.mipmaps.empty();
+    if (mipmapped) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, static_cast<GLint>(picture.mipmaps.size()));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     }
+    sendLevel(0, picture.image);
+    for (std::size_t level = 0; level < picture.mipmaps.size(); ++level) {
+        sendLevel(static_cast<GLint>(level + 1), picture.mipmaps[level]);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    return name;
 }
 
 }  // namespace
@@ -63,8 +72,14 @@ void primeMipmaps() {
 // Owned by its texture, which may outlive the context.
 class GlTextures::Resident final : public Texture::Upload {
 public:
-    Resident(GlTextures& owner, const Image& image)
-        : owner_(&owner), name_(upload(image)), bytes_(image.pixels.size()), lastDrawn_(owner.frame_) {
+    Resident(GlTextures& owner, Texture& texture, const DecodedPicture& picture)
+        : owner_(&owner),
+          texture_(&texture),
+          name_(upload(picture)),
+          bytes_(bytesOf(picture)),
+          texels_(texelsOf(picture.image)),
+          lastDrawn_(owner.frame_),
+          hasMipmaps_(!picture.mipmaps.empty()) {
         owner.residents_.insert(this);
         owner.residentBytes_ += bytes_;
     }
@@ -72,27 +87,20 @@ public:
 
     bool isEvicted() const { return !owner_; }
     std::uint64_t lastDrawn() const { return lastDrawn_; }
+    Texture& texture() const { return *texture_; }
+    bool wantsMipmaps() const { return wantsMipmaps_; }
 
-    // Mipmaps cost memory, and much time on a software driver, so only what shrinks below half size gets them. A
-    // texture that has none yet is drawn without them until the next frame begins.
+    // Mipmaps cost memory, so only what shrinks below half size gets them, made on another thread. A texture that
+    // has none yet is drawn without them until they are ready.
     void bind(float pixelsCovered) {
         glBindTexture(GL_TEXTURE_2D, name_);
         lastDrawn_ = owner_->frame_;
-        const auto texels = static_cast<float>(bytes_) / kBytesPerTexel;
-        const bool shrinks = owner_->supportsMipmaps_ && pixelsCovered < texels / 4;
+        const bool shrinks = owner_->shrinks(texels_, pixelsCovered);
         if (shrinks && !hasMipmaps_) {
             if (!std::exchange(wantsMipmaps_, true)) owner_->wantMipmaps_.push_back(this);
             return;
         }
         useMipmaps(shrinks);
-    }
-
-    void makeMipmaps() {
-        glBindTexture(GL_TEXTURE_2D, name_);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kCoarsestMipmap);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        hasMipmaps_ = true;
-        wantsMipmaps_ = false;
     }
 
     void evict() {
@@ -111,51 +119,92 @@ private:
     }
 
     GlTextures* owner_;
+    Texture* texture_;
     GLuint name_;
     std::size_t bytes_;
+    float texels_;
     std::uint64_t lastDrawn_;
-    bool hasMipmaps_ = false;
-    bool wantsMipmaps_ = false;  // queued with the owner
+    bool hasMipmaps_;
+    // Until a picture with mipmaps takes this one's place.
+    bool wantsMipmaps_ = false;
     bool usesMipmaps_ = false;
 };
 
 GlTextures::GlTextures() : supportsMipmaps_(supportsMipmaps()), white_({1, 1}, [] { return onePixel(255); }) {
     // Left to itself, the allocator learns to keep the memory of freed pictures, in every decoding thread.
     mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
-    if (supportsMipmaps_) primeMipmaps();
 }
 
 GlTextures::~GlTextures() {
     while (!residents_.empty()) (*residents_.begin())->evict();
 }
 
-void GlTextures::beginFrame() {
-    ++frame_;
-    const auto start = std::chrono::steady_clock::now();
-    while (!wantMipmaps_.empty() && std::chrono::steady_clock::now() - start < kMipmapTimePerFrame) {
-        Resident* oldest = wantMipmaps_.front();
-        wantMipmaps_.pop_front();
-        oldest->makeMipmaps();
+void GlTextures::makeWantedMipmaps() {
+    wantMipmaps_.clear();
+    std::vector<Texture*> wanting;
+    for (Resident* resident : residents_) {
+        if (resident->wantsMipmaps()) wanting.push_back(&resident->texture());
+    }
+    for (Texture* texture : wanting) {
+        DecodedPicture picture = ahead_.pictureOf(*texture);
+        if (picture.mipmaps.empty()) picture.mipmaps = makeMipmaps(picture.image, kCoarsestMipmap);
+        admit(*texture, std::move(picture));
     }
 }
 
-void GlTextures::makeWantedMipmaps() {
-    for (Resident* resident : std::exchange(wantMipmaps_, {})) resident->makeMipmaps();
-}
-
+// Pixels made here, rather than decoded from a file, could be made again only here, so they get their mipmaps at once
+// if they need them now.
 void GlTextures::bind(Texture* texture, float pixelsCovered) {
     Texture& drawn = texture ? *texture : white_;
-    if (!residentOf(drawn)) admit(drawn, ahead_.pictureOf(drawn));
+    if (!residentOf(drawn)) {
+        DecodedPicture picture = ahead_.pictureOf(drawn);
+        if (drawn.file().empty() && picture.mipmaps.empty() && shrinks(texelsOf(picture.image), pixelsCovered)) {
+            picture.mipmaps = makeMipmaps(picture.image, kCoarsestMipmap);
+        }
+        admit(drawn, std::move(picture));
+    }
     residentOf(drawn)->bind(pixelsCovered);
 }
 
 void GlTextures::endFrame() {
+    ++frame_;
     if (const auto texture = ahead_.finished()) admit(*texture, ahead_.pictureOf(*texture));
+    bool madeHere = false;
+    while (ahead_.hasRoom() && !wantMipmaps_.empty() && !madeHere) {
+        Resident* oldest = wantMipmaps_.front();
+        wantMipmaps_.pop_front();
+        madeHere = !startMipmaps(*oldest);
+    }
     while (ahead_.hasRoom() && residentBytes_ < kBudgetBytes) {
         const auto newcomer = textureCache().takeNewcomer();
         if (!newcomer) break;
-        if (!residentOf(*newcomer->texture)) ahead_.start(newcomer->texture, newcomer->path);
+        Texture& texture = *newcomer->texture;
+        if (!residentOf(texture)) ahead_.start(newcomer->texture, newcomer->path, mipmapsFor(texture));
     }
+}
+
+// A picture decoded from a file is decoded again, with its mipmaps, on another thread. Any other is made again here,
+// one a frame. Says whether it went to another thread.
+bool GlTextures::startMipmaps(Resident& resident) {
+    Texture& texture = resident.texture();
+    const auto held = texture.weak_from_this().lock();
+    if (held && !texture.file().empty()) {
+        drawnSmall_.insert(texture.file());
+        ahead_.start(held, texture.file(), kCoarsestMipmap);
+        return true;
+    }
+    DecodedPicture picture = ahead_.pictureOf(texture);
+    picture.mipmaps = makeMipmaps(picture.image, kCoarsestMipmap);
+    admit(texture, std::move(picture));
+    return false;
+}
+
+bool GlTextures::shrinks(float texels, float pixelsCovered) const {
+    return supportsMipmaps_ && pixelsCovered < texels / 4;
+}
+
+int GlTextures::mipmapsFor(const Texture& texture) const {
+    return supportsMipmaps_ && drawnSmall_.contains(texture.file()) ? kCoarsestMipmap : 0;
 }
 
 GlTextures::Resident* GlTextures::residentOf(Texture& texture) {
@@ -165,9 +214,9 @@ GlTextures::Resident* GlTextures::residentOf(Texture& texture) {
 
 void GlTextures::admit(Texture& texture, DecodedPicture picture) {
     makeRoom();
-    if (picture.image.pixels.empty()) picture.image = onePixel(0);
+    if (picture.image.pixels.empty()) picture = {onePixel(0), {}, {}};
     texture.setCoverage(std::move(picture.coverage));
-    texture.upload() = std::make_unique<Resident>(*this, picture.image);
+    texture.upload() = std::make_unique<Resident>(*this, texture, picture);
 }
 
 void GlTextures::makeRoom() {

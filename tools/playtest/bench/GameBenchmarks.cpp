@@ -60,7 +60,7 @@ Benchmark busyScene(std::string name, std::string shot, int seconds) {
         return {{"ms of CPU a frame before GL, 99th percentile", beforeGl.percentile(99), 2},
                 {"ms a whole frame, 95th percentile", whole.percentile(95), 16.7},
                 {"draw calls, at most", static_cast<double>(drawCalls), 100},
-                {"MB resident", residentMegabytes(), 300}};
+                {"MB resident", residentMegabytes(), 260}};
     };
     return {std::move(name), measure};
 }
@@ -73,7 +73,7 @@ Figure longestFrameAfter(ReturningGame& game, const std::string& step, int secon
         game.drawFrame();
     });
     for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) frames.time([&] { game.drawFrame(); });
-    return {"ms, the longest frame on " + subject, frames.percentile(100), 50};
+    return {"ms, the longest frame on " + subject, frames.percentile(100), 35};
 }
 
 std::vector<Figure> measureHitches() {
@@ -111,7 +111,7 @@ std::vector<Figure> measureLaunch() {
         game.perform("wait until state == title");
         game.drawFrame();
     });
-    return {{"ms from a later launch to the title, drawn", launch.percentile(100), 1000}};
+    return {{"ms from a later launch to the title, drawn", launch.percentile(100), 350}};
 }
 
 std::vector<Figure> measureHeadlessPlay() {
