@@ -14,6 +14,10 @@ namespace {
 constexpr float kLineHeight = 1.2f;
 constexpr float kMiddleAboveBaseline = 0.35f;
 
+// Every text is shaped at one size and scaled to its own. Unhinted glyphs scale exactly, and a new size would cost the
+// font machinery a millisecond or two to set up.
+constexpr float kShapingSize = 64.f;
+
 constexpr float kLongestPictureSide = 4096.f;
 constexpr int kBytesPerPixel = 4;
 
@@ -60,15 +64,21 @@ PangoLayout* makeUnhintedLayout() {
     return pango_layout_new(context.get());
 }
 
+// How much larger the text is than it is shaped.
+float scaleOf(const TextStyle& style) {
+    return std::max(style.size, 1.f) / kShapingSize;
+}
+
 void setFont(PangoLayout* layout, const TextStyle& style, const std::string& description) {
     const auto font = owned(pango_font_description_from_string(description.c_str()), pango_font_description_free);
-    pango_font_description_set_absolute_size(font.get(), std::max(style.size, 1.f) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font.get(), kShapingSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font.get());
 
     const auto attributes = owned(pango_attr_list_new(), pango_attr_list_unref);
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
     if (style.kerning != 0.f) {
-        pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(pango_units_from_double(style.kerning)));
+        const int spacing = pango_units_from_double(style.kerning / scaleOf(style));
+        pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(spacing));
     }
     pango_layout_set_attributes(layout, attributes.get());
 }
@@ -98,7 +108,7 @@ ShapedText::ShapedText(std::string_view text, const TextStyle& style, const Type
     layout_.reset(makeUnhintedLayout(), g_object_unref);
     setFont(layout_.get(), style, describeFont(face, valid.get()));
     if (style.box.width > 0.f) {
-        pango_layout_set_width(layout_.get(), pango_units_from_double(style.box.width / face.width));
+        pango_layout_set_width(layout_.get(), pango_units_from_double(style.box.width / face.width / scaleOf(style)));
         pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
     }
     pango_layout_set_text(layout_.get(), valid.get(), -1);
@@ -111,9 +121,10 @@ void ShapedText::measureLines() {
     for (int i = 0; i < extent_.lineCount; ++i) {
         PangoRectangle ink, logical;
         pango_layout_line_get_extents(pango_layout_get_line_readonly(layout_.get(), i), &ink, &logical);
-        lines_.push_back({.width = toUnits(logical.width) * face_.width,
-                          .ink = {{toUnits(ink.x) * face_.width, -toUnits(ink.y + ink.height)},
-                                  {toUnits(ink.width) * face_.width, toUnits(ink.height)}}});
+        const float across = scaleOf(style_) * face_.width, down = scaleOf(style_);
+        lines_.push_back({.width = toUnits(logical.width) * across,
+                          .ink = {{toUnits(ink.x) * across, -toUnits(ink.y + ink.height) * down},
+                                  {toUnits(ink.width) * across, toUnits(ink.height) * down}}});
         extent_.width = std::max(extent_.width, lines_.back().width);
     }
 }
@@ -166,25 +177,37 @@ Image ShapedText::paint(float pixelsPerUnit) const {
     cairo_set_line_join(canvas.get(), CAIRO_LINE_JOIN_ROUND);
 
     const float outline = thickening() + style_.outlineWidth;
-    paintLayer(canvas.get(), style_.shadowColor, outline, style_.shadowOffset);
-    if (style_.outlineWidth > 0.f) paintLayer(canvas.get(), style_.outlineColor, outline);
-    paintLayer(canvas.get(), style_.color, thickening());
+    const auto glyphs = owned(tracePath(canvas.get()), cairo_path_destroy);
+    paintLayer(canvas.get(), glyphs.get(), style_.shadowColor, outline, style_.shadowOffset);
+    if (style_.outlineWidth > 0.f) paintLayer(canvas.get(), glyphs.get(), style_.outlineColor, outline);
+    paintLayer(canvas.get(), glyphs.get(), style_.color, thickening());
     cairo_surface_flush(surface.get());
     return image;
 }
 
-// The glyphs, grown by `spread` all round. They are painted opaque and faded as one, or overlaps would show.
-void ShapedText::paintLayer(cairo_t* canvas, Color color, float spread, Vec2 offset) const {
-    if (color.a == 0) return;
-    cairo_push_group(canvas);
+// The outlines of every line's glyphs, in place.
+cairo_path_t* ShapedText::tracePath(cairo_t* canvas) const {
+    cairo_new_path(canvas);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const Vec2 origin = lines_[i].origin + offset;
         cairo_save(canvas);
-        cairo_move_to(canvas, origin.x, -origin.y);
-        cairo_scale(canvas, face_.width, 1.0);
+        cairo_move_to(canvas, lines_[i].origin.x, -lines_[i].origin.y);
+        cairo_scale(canvas, scaleOf(style_) * face_.width, scaleOf(style_));
         pango_cairo_layout_line_path(canvas, pango_layout_get_line_readonly(layout_.get(), static_cast<int>(i)));
         cairo_restore(canvas);
     }
+    cairo_path_t* path = cairo_copy_path(canvas);
+    cairo_new_path(canvas);
+    return path;
+}
+
+// The glyphs, grown by `spread` all round. They are painted opaque and faded as one, or overlaps would show.
+void ShapedText::paintLayer(cairo_t* canvas, const cairo_path_t* glyphs, Color color, float spread, Vec2 offset) const {
+    if (color.a == 0) return;
+    cairo_push_group(canvas);
+    cairo_save(canvas);
+    cairo_translate(canvas, offset.x, -offset.y);
+    cairo_append_path(canvas, glyphs);
+    cairo_restore(canvas);
     // Cairo's bytes run blue, green, red, alpha, so painting with red and blue swapped gives RGBA.
     static_assert(std::endian::native == std::endian::little);
     cairo_set_source_rgb(canvas, color.b / 255.0, color.g / 255.0, color.r / 255.0);

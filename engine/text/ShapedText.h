@@ -14,6 +14,7 @@
 
 using PangoLayout = struct _PangoLayout;
 using cairo_t = struct _cairo;
+using cairo_path_t = struct cairo_path;
 
 namespace engine {
 
@@ -48,7 +49,8 @@ private:
 
     void measureLines();
     void placeLines();
-    void paintLayer(cairo_t* canvas, Color color, float spread, Vec2 offset = {}) const;
+    cairo_path_t* tracePath(cairo_t* canvas) const;
+    void paintLayer(cairo_t* canvas, const cairo_path_t* glyphs, Color color, float spread, Vec2 offset = {}) const;
     float thickening() const { return face_.weight * style_.size / 2; }
 
     std::shared_ptr<PangoLayout> layout_;
