@@ -90,8 +90,8 @@ public:
     Texture& texture() const { return *texture_; }
     bool wantsMipmaps() const { return wantsMipmaps_; }
 
-    // Mipmaps cost memory, so only what shrinks below half size gets them, made on another thread. A texture that
-    // has none yet is drawn without them until they are ready.
+    // Mipmaps cost memory, so only what shrinks below half size gets them. A texture that has none yet is drawn
+    // without them until they are ready.
     void bind(float pixelsCovered) {
         glBindTexture(GL_TEXTURE_2D, name_);
         lastDrawn_ = owner_->frame_;

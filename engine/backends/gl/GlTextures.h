@@ -1,7 +1,7 @@
 // The textures that are on the graphics card. Each goes up soon after it is loaded, or at the latest when it is first
-// drawn, and one drawn below half size goes up again with the mipmaps that a decoding thread made for it. It comes down
-// when it dies, or earlier if it has not been drawn for a while and room is short: a texture can always make its pixels
-// again.
+// drawn, and one drawn below half size goes up again with mipmaps: made by a decoding thread for a picture file, here
+// for pixels made otherwise. It comes down when it dies, or earlier if it has not been drawn for a while and room is
+// short: a texture can always make its pixels again.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +26,7 @@ public:
     // smallest scale at which it is about to be drawn.
     void bind(Texture* texture, float pixelsCovered);
     // Sends up one texture that has been decoded ahead of its use, and starts on the next: first the mipmaps that
-    // this frame asked for, then the textures loaded since.
+    // have been asked for, then the textures loaded since.
     void endFrame();
 
 private:
@@ -43,7 +43,7 @@ private:
     std::unordered_set<Resident*> residents_;
     // Oldest first, and not yet started.
     std::deque<Resident*> wantMipmaps_;
-    // The picture files that have been drawn small, which are decoded with their mipmaps when they come back.
+    // The picture files that have been drawn small, which are decoded with their mipmaps when they are loaded again.
     std::unordered_set<std::string> drawnSmall_;
     std::size_t residentBytes_ = 0;
     std::uint64_t frame_ = 0;
