@@ -145,11 +145,7 @@ void GlTextures::makeWantedMipmaps() {
     for (Resident* resident : residents_) {
         if (resident->wantsMipmaps()) wanting.push_back(&resident->texture());
     }
-    for (Texture* texture : wanting) {
-        DecodedPicture picture = ahead_.pictureOf(*texture);
-        if (picture.mipmaps.empty()) picture.mipmaps = makeMipmaps(picture.image, kCoarsestMipmap);
-        admit(*texture, std::move(picture));
-    }
+    for (Texture* texture : wanting) admitWithMipmaps(*texture);
 }
 
 // Pixels made here, rather than decoded from a file, could be made again only here, so they get their mipmaps at once
@@ -193,10 +189,15 @@ bool GlTextures::startMipmaps(Resident& resident) {
         ahead_.start(held, texture.file(), kCoarsestMipmap);
         return true;
     }
-    DecodedPicture picture = ahead_.pictureOf(texture);
-    picture.mipmaps = makeMipmaps(picture.image, kCoarsestMipmap);
-    admit(texture, std::move(picture));
+    admitWithMipmaps(texture);
     return false;
+}
+
+// A picture under way on another thread may bring its own.
+void GlTextures::admitWithMipmaps(Texture& texture) {
+    DecodedPicture picture = ahead_.pictureOf(texture);
+    if (picture.mipmaps.empty()) picture.mipmaps = makeMipmaps(picture.image, kCoarsestMipmap);
+    admit(texture, std::move(picture));
 }
 
 bool GlTextures::shrinks(float texels, float pixelsCovered) const {

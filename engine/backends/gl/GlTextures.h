@@ -34,6 +34,7 @@ private:
 
     static Resident* residentOf(Texture& texture);
     void admit(Texture& texture, DecodedPicture picture);
+    void admitWithMipmaps(Texture& texture);
     void makeRoom();
     bool startMipmaps(Resident& resident);
     int mipmapsFor(const Texture& texture) const;
