@@ -160,9 +160,7 @@ void AreaRules::checkDropObjects() const {
 
 void AreaRules::checkOpening() const {
     if (const auto match = findReadyMatch(area_)) report(*match, "the fixed blocks already match");
-    const bool leftToChance = std::ranges::any_of(
-        kAllCells, [&](Cell cell) { return area_.BoardMask[cell] && area_.BlockLayer[cell] == kRandomColour; });
-    if (!leftToChance && !hasFixedMove(area_)) report("the fixed blocks leave no move");
+    if (fixesEveryBlock(area_) && !hasFixedMove(area_)) report("the fixed blocks leave no move");
 }
 
 }  // namespace bake

@@ -68,6 +68,10 @@ bool onBoard(const MapData& area, Cell cell) {
     return cell.onGrid() && area.BoardMask[cell] != 0;
 }
 
+bool fixesEveryBlock(const MapData& area) {
+    return countFamily(area, area.BlockLayer, kRandomColour) == 0;
+}
+
 std::optional<int> placedFor(const MapData& area, int targetType) {
     const auto blocks = [&](int first, int count = 1) { return countFamily(area, area.BlockLayer, first, count); };
     const auto bottoms = [&](int first, int count = 1) { return countFamily(area, area.BottomLayer, first, count); };

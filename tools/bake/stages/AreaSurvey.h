@@ -22,6 +22,9 @@ int matchingKind(int blockValue);
 bool isTwoByTwo(int blockValue);
 
 bool onBoard(const MapData& area, Cell cell);
+// Whether no block on the board is dealt at random. Only such a board stands as drawn: the start check may shuffle
+// the colours of any other, though never its floor.
+bool fixesEveryBlock(const MapData& area);
 // How many things the area holds for a target that asks for all of them; nothing for the other targets.
 std::optional<int> placedFor(const MapData& area, int targetType);
 std::optional<int> placedFor(const StageMap& stage, int targetType);

@@ -56,11 +56,6 @@ bool holds(const MapData& area, const MapLayer& layer, int first, int count = 1)
                                [&](Cell cell) { return area.BoardMask[cell] && inFamily(layer[cell], first, count); });
 }
 
-// Unless every block is fixed, the start check may shuffle the colours, though never the floor.
-bool fixesEveryBlock(const MapData& area) {
-    return !holds(area, area.BlockLayer, kRandomColour);
-}
-
 // The cells whose blocks the item surely clears when its guide aims it at the middle: one cell, the middle's row and
 // column, or every block of the middle's colour, which can be known only where no block is dealt at random.
 std::vector<Cell> freeTryReach(const MapData& area, int item) {
@@ -191,7 +186,7 @@ private:
     void checkGuidedSwap(const GuidedSwap& swap) const {
         const MapData& first = stage_.map.areas[0];
         if (areaCount() > 1) area(1).report("a guided stage has one area");
-        if (holds(first, first.BlockLayer, kRandomColour)) area(0).report("a guided stage fixes every block");
+        if (!fixesEveryBlock(first)) area(0).report("a guided stage fixes every block");
         const auto expect = [&](Cell cell, bool kept, const char* what) {
             if (!kept || !isUncovered(first, cell))
                 area(0).report(cell, fmt::format("the guided swap needs {} here", what));
